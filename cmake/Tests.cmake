@@ -1,0 +1,37 @@
+# Unit tests: one executable for each layer that has a folder under tests/, found by globbing.
+file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/support/*.cpp")
+add_library(zorv_test_support STATIC ${support_sources} "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+target_include_directories(zorv_test_support PUBLIC "${PROJECT_SOURCE_DIR}/tests")
+target_link_libraries(zorv_test_support PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,zorv_engine>" GTest::gtest GTest::gmock)
+target_compile_options(zorv_test_support PRIVATE ${ZORV_WARNINGS})
+
+get_property(layers GLOBAL PROPERTY ZORV_LAYERS)
+foreach(layer IN LISTS layers ITEMS app)
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${layer}/*_test.cpp")
+    if(NOT test_sources)
+        continue()
+    endif()
+    add_executable(zorv_${layer}_tests ${test_sources})
+    target_compile_options(zorv_${layer}_tests PRIVATE ${ZORV_WARNINGS})
+    target_link_libraries(zorv_${layer}_tests PRIVATE zorv_test_support GTest::gtest_main)
+    if(layer STREQUAL "engine")
+        target_link_libraries(zorv_${layer}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,zorv_engine>")
+    else()
+        zorv_link_game(zorv_${layer}_tests)
+        target_link_libraries(zorv_${layer}_tests PRIVATE zorv_game_main)
+    endif()
+    gtest_discover_tests(zorv_${layer}_tests DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES LABELS unit)
+endforeach()
+
+# Play scripts: every file in tests/play/ is a test run by the driver.
+file(GLOB play_scripts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/play/*.play")
+foreach(script IN LISTS play_scripts)
+    get_filename_component(play_name "${script}" NAME_WE)
+    file(STRINGS "${script}" play_args REGEX "^# args:")
+    string(REPLACE "# args:" "" play_args "${play_args}")
+    separate_arguments(play_args)
+    add_test(NAME play.${play_name} COMMAND zorv-drive ${play_args} "${script}")
+    set_tests_properties(play.${play_name} PROPERTIES LABELS play
+        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endforeach()

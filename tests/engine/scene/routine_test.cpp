@@ -1,0 +1,193 @@
+#include "engine/scene/routine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/scene_fixture.h"
+
+namespace eng {
+namespace {
+
+using test::SceneFixture;
+
+/// Writes what its routines do into a shared journal.
+class Recorder : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::string tag;
+    RoutineHandle handle;
+
+    void Note(const std::string& what) { journal->push_back(tag + what); }
+
+    Routine Waits(int frames) {
+        Note(":start");
+        for (int i = 0; i < frames; ++i) {
+            co_await NextFrame();
+            Note(":" + std::to_string(i));
+        }
+        Note(":end");
+    }
+
+    Routine Child() {
+        Note(":child-start");
+        co_await NextFrame();
+        Note(":child-end");
+    }
+
+    Routine Parent() {
+        Note(":parent-start");
+        co_await Child();
+        Note(":parent-after-child");
+    }
+
+    Routine DeactivatesItself() {
+        Note(":before");
+        co_await NextFrame();
+        object().SetActive(false);
+        Note(":same-step");
+        co_await NextFrame();
+        Note(":never");
+    }
+
+    Routine StopsAll() {
+        co_await NextFrame();
+        StopAllRoutines();
+        Note(":stopped-all");
+        co_await NextFrame();
+        Note(":never");
+    }
+
+    Routine WaitsSeconds(double s) {
+        co_await Seconds(s);
+        Note(":seconds");
+    }
+
+    Routine WaitsReal(double s) {
+        co_await RealSeconds(s);
+        Note(":real");
+    }
+
+    Routine WaitsUntil(const bool* flag) {
+        co_await Until([flag] { return *flag; });
+        Note(":until");
+    }
+};
+
+struct RoutineTest : ::testing::Test {
+    SceneFixture s;
+    std::vector<std::string> journal;
+
+    Recorder& Make(const std::string& tag, Object* parent = nullptr) {
+        auto& r = s.Create(tag, parent).Add<Recorder>();
+        r.journal = &journal;
+        r.tag = tag;
+        return r;
+    }
+};
+
+TEST_F(RoutineTest, RunsToItsFirstWaitInsideTheStartingCall) {
+    auto& a = Make("a");
+    a.StartRoutine(a.Waits(2));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:start"}));
+    s.Frames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "a:0", "a:1", "a:end"}));
+}
+
+TEST_F(RoutineTest, ResumesInTheOrderOfLastSuspension) {
+    auto& a = Make("a");
+    auto& b = Make("b");
+    // b starts first but suspends after a has, on its second step; from then on a comes first.
+    b.StartRoutine(b.Waits(3));
+    a.StartRoutine(a.Waits(3));
+    s.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"b:start", "a:start", "b:0", "a:0"}));
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsInsideAndTheCallerContinuesWhenItEnds) {
+    auto& a = Make("a");
+    a.StartRoutine(a.Parent());
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:parent-start", "a:child-start"}));
+    s.Frame();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:parent-start", "a:child-start", "a:child-end", "a:parent-after-child"}));
+}
+
+TEST_F(RoutineTest, DeactivatingItsOwnObjectEndsItAfterTheCurrentStep) {
+    auto& a = Make("a");
+    a.StartRoutine(a.DeactivatesItself());
+    s.Frames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:before", "a:same-step"}));
+    a.object().SetActive(true);
+    s.Frames(2);
+    EXPECT_EQ(journal.size(), 2u);
+    EXPECT_EQ(s.world.routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, StopAllFromInsideStopsItselfAndSiblingsDueThisFrame) {
+    auto& a = Make("a");
+    a.StartRoutine(a.StopsAll());
+    a.StartRoutine(a.Waits(3));  // due in the same frame, after StopsAll
+    s.Frames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "a:stopped-all"}));
+}
+
+TEST_F(RoutineTest, GoesOnWhileDisabledButNotWhileInactive) {
+    auto& a = Make("a");
+    a.StartRoutine(a.Waits(2));
+    a.SetEnabled(false);
+    s.Frames(3);
+    EXPECT_EQ(journal.back(), "a:end");
+
+    journal.clear();
+    auto& b = Make("b");
+    b.object().SetActive(false);
+    EXPECT_FALSE(b.StartRoutine(b.Waits(1)).Running());
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(RoutineTest, ParentDeactivationEndsChildrenRoutines) {
+    auto& parent = Make("p");
+    auto& child = Make("c", &parent.object());
+    RoutineHandle h = child.StartRoutine(child.Waits(5));
+    parent.object().SetActive(false);
+    EXPECT_FALSE(h.Running());
+    s.Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:start"}));
+}
+
+TEST_F(RoutineTest, SecondsCountGameTimeAndRealSecondsDoNot) {
+    auto& a = Make("a");
+    a.StartRoutine(a.WaitsSeconds(0.5));
+    a.StartRoutine(a.WaitsReal(0.5));
+    s.world.time().timeScale = 0;
+    s.Step(1.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:real"}));
+    s.world.time().timeScale = 1;
+    s.Step(0.6);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:real", "a:seconds"}));
+}
+
+TEST_F(RoutineTest, ZeroSecondsAndAlreadyTrueConditionsResumeOnTheNextFrame) {
+    auto& a = Make("a");
+    bool flag = true;
+    a.StartRoutine(a.WaitsSeconds(0));
+    a.StartRoutine(a.WaitsUntil(&flag));
+    EXPECT_TRUE(journal.empty());
+    s.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:seconds", "a:until"}));
+}
+
+TEST_F(RoutineTest, DestroyedOwnerEndsItsRoutinesAndHandleReadsStopped) {
+    auto& a = Make("a");
+    RoutineHandle h = a.StartRoutine(a.Waits(10));
+    s.world.Destroy(a.object());
+    EXPECT_TRUE(h.Running());  // destruction waits for the end of the frame
+    s.Frame();
+    EXPECT_FALSE(h.Running());
+    EXPECT_EQ(s.world.routines().RunningCount(), 0u);
+}
+
+}  // namespace
+}  // namespace eng
