@@ -1,0 +1,89 @@
+#include "core/damage/damagable.h"
+
+#include <algorithm>
+
+#include "common/game_debug_zorv.h"
+#include "common/ports/damage_numbers.h"
+#include "common/ports/port.h"
+#include "engine/data/fields.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/transform.h"
+
+namespace QM_Core {
+namespace {
+eng::ComponentRegistration<Damagable> registration("Damagable");
+}
+
+void Damagable::Describe(eng::Fields& f) {
+    f("MaxHealth", maxHealth_, {.min = 0});
+    f("MaxBreath", maxBreath_, {.min = 0});
+    f("canBeDamagedBy", canBeDamagedBy);
+    f("CurrentHealth", currentHealth_);
+    f("CurrentBreath", currentBreath_);
+    f("CanTakeHit", canTakeHit_);
+    f("OnDeadEvent", OnDeadEvent);
+    f.Method("UpdateHealth", &Damagable::UpdateHealth);
+}
+
+void Damagable::OnCreate() {
+    SetCurrentHealth(MaxHealth());
+    SetCurrentBreath(MaxBreath());
+}
+
+void Damagable::TakeDamage(float damage, HitType damageType, QM_CombatCore::FighterCore* attacker) {
+    if (canBeDamagedBy != HitType::Any && damageType != canBeDamagedBy) return;
+    if (auto* numbers = Port<IDamageNumbers>::Get()) numbers->SpawnDamage(transform().position(), damage);
+    UpdateHealth(-damage);
+    OnHit.Raise();
+    OnHitFromAttacker.Raise(attacker);
+    if (CurrentHealth() <= 0) {
+        GameDebugZorv::LogError("DEAD");
+        OnDead.Raise();
+        OnDeadEvent.Raise();
+    }
+}
+
+void Damagable::UpdateHealth(float hpRestore) {
+    SetCurrentHealth(std::clamp(CurrentHealth() + hpRestore, 0.0f, std::max(0.0f, MaxHealth())));
+    OnHealthUpdated.Raise();
+}
+
+void Damagable::IncreaseHealth(float amount, bool alsoHeal) {
+    if (amount <= 0) return;
+    SetMaxHealth(MaxHealth() + amount);
+    if (alsoHeal) SetCurrentHealth(CurrentHealth() + amount);
+    SetCurrentHealth(std::clamp(CurrentHealth(), 0.0f, MaxHealth()));
+    OnHealthUpdated.Raise();
+}
+
+void Damagable::UpdateBreath(float breathRestore) {
+    SetCurrentBreath(std::clamp(CurrentBreath() + breathRestore, 0.0f, std::max(0.0f, MaxBreath())));
+    OnBreathUpdating.Raise();
+}
+
+void Damagable::UpdateBreath() {
+    OnBreathUpdating.Raise();
+}
+
+float Damagable::GetDefense() const {
+    // Armour is what the object's item attacher holds; an object without one has no defence.
+    return 0;
+}
+
+std::unique_ptr<SaveData> Damagable::CaptureState() {
+    auto data = std::make_unique<DamagableSaveData>();
+    data->currentHealth = CurrentHealth();
+    return data;
+}
+
+void Damagable::RestoreState(const SaveData& state) {
+    auto* data = dynamic_cast<const DamagableSaveData*>(&state);
+    if (!data) {
+        GameDebugZorv::LogWarning("[Damagable] {}: not a health record", name());
+        return;
+    }
+    SetCurrentHealth(data->currentHealth);
+    OnHealthUpdated.Raise();
+}
+
+}  // namespace QM_Core
