@@ -1,11 +1,16 @@
 #include "engine/modules.h"
 
+#include <memory>
+
+#include "engine/audio/audio.h"
 #include "engine/scene/world.h"
 
 namespace eng {
 
 void AddEngineModules(World& world, const ModuleOptions& options) {
     // One line a module, in the order their frame steps run.
+    world.AddModule(std::make_unique<Audio>(
+        AudioOptions{.device = options.window ? AudioOptions::Device::Default : AudioOptions::Device::None}));
 }
 
 }  // namespace eng
