@@ -21,7 +21,7 @@ public:
     virtual void OnLoaded() {}
 
 private:
-    friend class AssetLibrary;
+    friend class ContentLibrary;
     std::string path_;
     uint32_t typeIndex_ = 0;
 };

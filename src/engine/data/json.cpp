@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/asset.h"
 #include "engine/scene/object.h"
 
 namespace eng {
@@ -53,6 +54,8 @@ Json ToJsonTree(const Value& v) {
             return v.AsString();
         case Value::Kind::Reference:
             return v.AsReference() ? Json(v.AsReference()->Path()) : Json(nullptr);
+        case Value::Kind::Asset:
+            return v.AsAsset() ? Json(v.AsAsset()->path()) : Json(nullptr);
         case Value::Kind::Array: {
             Json a = Json::array();
             for (const auto& item : v.Items())

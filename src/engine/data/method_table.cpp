@@ -26,25 +26,25 @@ private:
     std::string_view name_;
 };
 
-bool Find(Component& component, std::string_view method, MethodSlot& slot) {
+}  // namespace
+
+bool FindMethod(Component& component, std::string_view method, MethodSlot& slot) {
     MethodFinder finder(method);
     component.Describe(finder);
     if (finder.found) slot = finder.slot;
     return finder.found;
 }
 
-}  // namespace
-
 bool CallMethod(Component& component, std::string_view method, const Value& argument) {
     MethodSlot slot;
-    if (!Find(component, method, slot)) return false;
+    if (!FindMethod(component, method, slot)) return false;
     slot.invoke(component, slot.method, argument);
     return true;
 }
 
 bool HasMethod(Component& component, std::string_view method) {
     MethodSlot slot;
-    return Find(component, method, slot);
+    return FindMethod(component, method, slot);
 }
 
 bool CallMethod(Object& target, std::string_view className, std::string_view method, const Value& argument) {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/data/fields.h"
 #include "engine/data/value.h"
 
 namespace eng {
@@ -16,5 +17,7 @@ bool CallMethod(Object& target, std::string_view className, std::string_view met
 /// The same on one component.
 bool CallMethod(Component& component, std::string_view method, const Value& argument);
 bool HasMethod(Component& component, std::string_view method);
+/// The method's slot (its argument kind), for checking a binding before it is called.
+bool FindMethod(Component& component, std::string_view method, MethodSlot& slot);
 
 }  // namespace eng

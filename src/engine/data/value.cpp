@@ -8,6 +8,12 @@ Value Value::MakeReference(Object* target) {
     return v;
 }
 
+Value Value::MakeAsset(Asset* asset) {
+    Value v(Kind::Asset);
+    v.asset_ = asset;
+    return v;
+}
+
 const Value* Value::Find(std::string_view key) const {
     for (const auto& [k, v] : members_)
         if (k == key) return &v;
@@ -55,6 +61,8 @@ const char* Value::KindName(Kind kind) {
             return "an object";
         case Kind::Reference:
             return "a reference";
+        case Kind::Asset:
+            return "an asset";
     }
     return "?";
 }
@@ -71,6 +79,8 @@ bool operator==(const Value& a, const Value& b) {
             return a.string_ == b.string_;
         case Value::Kind::Reference:
             return a.reference_ == b.reference_;
+        case Value::Kind::Asset:
+            return a.asset_ == b.asset_;
         case Value::Kind::Array:
             return a.items_ == b.items_;
         case Value::Kind::Object:

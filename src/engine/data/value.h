@@ -11,10 +11,11 @@
 namespace eng {
 
 class Object;
+class Asset;
 
 class Value {
 public:
-    enum class Kind { Null, Bool, Number, String, Array, Object, Reference };
+    enum class Kind { Null, Bool, Number, String, Array, Object, Reference, Asset };
     using Members = std::vector<std::pair<std::string, Value>>;
 
     Value() = default;
@@ -30,6 +31,8 @@ public:
     static Value MakeObject() { return Value(Kind::Object); }
     /// A link to a live scene object, used while copying; content writes references as paths.
     static Value MakeReference(Object* target);
+    /// A data asset held directly, used while copying; content writes assets as paths.
+    static Value MakeAsset(Asset* asset);
 
     Kind kind() const { return kind_; }
     bool IsNull() const { return kind_ == Kind::Null; }
@@ -39,11 +42,13 @@ public:
     bool IsArray() const { return kind_ == Kind::Array; }
     bool IsObject() const { return kind_ == Kind::Object; }
     bool IsReference() const { return kind_ == Kind::Reference; }
+    bool IsAsset() const { return kind_ == Kind::Asset; }
 
     bool AsBool() const { return number_ != 0; }
     double AsNumber() const { return number_; }
     const std::string& AsString() const { return string_; }
     Object* AsReference() const { return reference_; }
+    Asset* AsAsset() const { return asset_; }
 
     // Arrays
     size_t Size() const { return kind_ == Kind::Array ? items_.size() : members_.size(); }
@@ -60,7 +65,7 @@ public:
     const Members& Entries() const { return members_; }
     Members& Entries() { return members_; }
 
-    /// Compact JSON text; references print as the target's path.
+    /// Compact JSON text; references print as the target's path, assets as theirs.
     std::string ToJson() const;
     static const char* KindName(Kind kind);
 
@@ -75,6 +80,7 @@ private:
     std::vector<Value> items_;
     Members members_;
     Object* reference_ = nullptr;
+    Asset* asset_ = nullptr;
 };
 
 }  // namespace eng

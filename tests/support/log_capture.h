@@ -1,0 +1,36 @@
+#pragma once
+// Collects the log's lines while it lives, so that a test can read what was reported.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/log.h"
+
+namespace eng::test {
+
+class LogCapture {
+public:
+    LogCapture() {
+        id_ = log::AddSink([this](log::Level level, std::string_view line) {
+            if (level == log::Level::Error) errors.emplace_back(line);
+        });
+    }
+    ~LogCapture() { log::RemoveSink(id_); }
+    LogCapture(const LogCapture&) = delete;
+
+    /// The error lines, joined, for a failure message.
+    std::string Errors() const {
+        std::string all;
+        for (const auto& e : errors)
+            all += e + "\n";
+        return all;
+    }
+
+    std::vector<std::string> errors;
+
+private:
+    int id_ = 0;
+};
+
+}  // namespace eng::test
