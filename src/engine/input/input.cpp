@@ -112,10 +112,15 @@ bool Input::AnyKeyDown() const {
     return std::any_of(keys_.begin(), keys_.end(), [](const KeyState& k) { return k.down; });
 }
 
+bool Input::BindingReads(const ButtonBinding& b, bool (Input::*read)(Key) const) const {
+    if (b.pointerAction && pointerConsumed_) return false;
+    return (this->*read)(b.key) || (this->*read)(b.altKey);
+}
+
 bool Input::GetButton(std::string_view name) const {
     if (name.empty()) return false;
     for (const auto& b : buttonBindings_)
-        if (b.name == name && (GetKey(b.key) || GetKey(b.altKey))) return true;
+        if (b.name == name && BindingReads(b, &Input::GetKey)) return true;
     auto it = named_.find(std::string(name));
     return it != named_.end() && it->second.state.held;
 }
@@ -123,7 +128,7 @@ bool Input::GetButton(std::string_view name) const {
 bool Input::GetButtonDown(std::string_view name) const {
     if (name.empty()) return false;
     for (const auto& b : buttonBindings_)
-        if (b.name == name && (GetKeyDown(b.key) || GetKeyDown(b.altKey))) return true;
+        if (b.name == name && BindingReads(b, &Input::GetKeyDown)) return true;
     auto it = named_.find(std::string(name));
     return it != named_.end() && it->second.state.down;
 }
@@ -131,7 +136,7 @@ bool Input::GetButtonDown(std::string_view name) const {
 bool Input::GetButtonUp(std::string_view name) const {
     if (name.empty()) return false;
     for (const auto& b : buttonBindings_)
-        if (b.name == name && (GetKeyUp(b.key) || GetKeyUp(b.altKey))) return true;
+        if (b.name == name && BindingReads(b, &Input::GetKeyUp)) return true;
     auto it = named_.find(std::string(name));
     return it != named_.end() && it->second.state.up;
 }

@@ -39,6 +39,7 @@ struct ButtonBinding {
     std::string name;
     Key key = Key::None;
     Key altKey = Key::None;
+    bool pointerAction = false;  ///< Fire, attack: its keys read as released while a press went to the UI.
 };
 
 class Input {
@@ -79,7 +80,7 @@ public:
     void Bind(AxisBinding binding);
     void ClearBindings();
 
-    /// While set (a press went to the UI), fire and attack buttons read as released this frame.
+    /// While set (a press went to the UI), bindings marked pointerAction read as released this frame.
     void ConsumePointer() { pointerConsumed_ = true; }
     bool pointerConsumed() const { return pointerConsumed_; }
 
@@ -99,6 +100,8 @@ private:
         KeyState state;
         Pending pending;
     };
+
+    bool BindingReads(const ButtonBinding& b, bool (Input::*read)(Key) const) const;
 
     std::array<KeyState, size_t(Key::Count)> keys_{};
     std::array<Pending, size_t(Key::Count)> pendingKeys_{};

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/data/json.h"
@@ -54,6 +55,10 @@ bool WriteAtomically(const fs::path& path, const std::string& text) {
     return true;
 }
 
+bool InIntRange(double v) {
+    return v >= double(std::numeric_limits<int>::min()) && v <= double(std::numeric_limits<int>::max());
+}
+
 bool Parse(const std::string& text, std::map<std::string, Prefs::Entry, std::less<>>& out) {
     Value root;
     JsonError error;
@@ -63,7 +68,7 @@ bool Parse(const std::string& text, std::map<std::string, Prefs::Entry, std::les
         const Value* type = v.Find("type");
         const Value* value = v.Find("value");
         if (!type || !value || !type->IsString()) return false;
-        if (type->AsString() == "int" && value->IsNumber())
+        if (type->AsString() == "int" && value->IsNumber() && InIntRange(value->AsNumber()))
             out[key] = int(value->AsNumber());
         else if (type->AsString() == "float" && value->IsNumber())
             out[key] = float(value->AsNumber());

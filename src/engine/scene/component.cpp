@@ -34,7 +34,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!object_->activeInHierarchy() || destroying_) return;
+    if (!object_->activeInHierarchy() || destroying_ || object_->freeing_) return;
     if (enabled && !enabledSeen_)
         world().EnableComponent(*this);
     else if (!enabled && enabledSeen_)
@@ -42,7 +42,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!object_->activeInHierarchy() || destroying_) return {};  // Dropping `routine` frees it unrun.
+    // Dropping `routine` frees it unrun.
+    if (!object_->activeInHierarchy() || destroying_ || object_->freeing_) return {};
     return world().routines().Start(*this, std::move(routine));
 }
 

@@ -124,6 +124,7 @@ private:
     bool startQueued_ = false;
     bool enabledSeen_ = false;  ///< OnEnable ran and OnDisable has not.
     bool destroying_ = false;
+    uint32_t enableCount_ = 0;  ///< Tells an OnEnable whether a nested disable and enable ran inside it.
     std::vector<RoutineTask*> routines_;
 };
 

@@ -74,13 +74,13 @@ public:
     /// Removes every handler of this receiver.
     void RemoveAll(const void* receiver) {
         for (auto& e : entries_)
-            if (e.key.receiver == receiver) Kill(e);
+            if (e->key.receiver == receiver) Kill(*e);
         Compact();
     }
 
     void Clear() {
         for (auto& e : entries_)
-            Kill(e);
+            Kill(*e);
         Compact();
     }
 
@@ -91,7 +91,7 @@ public:
         for (const auto& binding : bindings)
             Invoke(binding);
         for (size_t i = 0; i < count; ++i) {
-            Entry& e = entries_[i];
+            Entry& e = *entries_[i];  // Stays put while handlers add more.
             if (e.removedAt <= snapshot) continue;
             if (e.life && !e.life->alive) continue;
             if (e.handler) e.handler(args...);
@@ -104,7 +104,7 @@ public:
     size_t Count() const {
         size_t n = bindings.size();
         for (const auto& e : entries_)
-            if (e.removedAt == kLive && (!e.life || e.life->alive)) ++n;
+            if (e->removedAt == kLive && (!e->life || e->life->alive)) ++n;
         return n;
     }
 
@@ -142,12 +142,12 @@ private:
         }
     }
 
-    void Append(Entry e) { entries_.push_back(std::move(e)); }
+    void Append(Entry e) { entries_.push_back(std::make_unique<Entry>(std::move(e))); }
 
     bool RemoveKey(const HandlerKey& key) {
         for (size_t i = entries_.size(); i-- > 0;) {
-            if (entries_[i].removedAt == kLive && entries_[i].key == key) {
-                Kill(entries_[i]);
+            if (entries_[i]->removedAt == kLive && entries_[i]->key == key) {
+                Kill(*entries_[i]);
                 Compact();
                 return true;
             }
@@ -161,10 +161,12 @@ private:
 
     void Compact() {
         if (raising_ > 0) return;
-        std::erase_if(entries_, [](const Entry& e) { return e.removedAt != kLive || (e.life && !e.life->alive); });
+        std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
+            return e->removedAt != kLive || (e->life && !e->life->alive);
+        });
     }
 
-    std::vector<Entry> entries_;
+    std::vector<std::unique_ptr<Entry>> entries_;
     uint64_t generation_ = 0;
     int raising_ = 0;
 };

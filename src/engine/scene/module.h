@@ -20,6 +20,8 @@ public:
     virtual void StepPhysics(World& world, float dt) {}
     /// Trigger and contact callbacks of the step just taken.
     virtual void DispatchPhysicsCallbacks(World& world) {}
+    /// After routines and delayed calls (tweens).
+    virtual void AfterRoutines(World& world) {}
     /// After routines: root-motion hook, IK hook, pose write.
     virtual void Animate(World& world, float dt) {}
     /// After late updates and end-of-frame waits (the listener, sound voices).

@@ -31,7 +31,7 @@ void Object::Attach(std::unique_ptr<Component> component, uint32_t hooks, const 
     c.hooks_ = hooks;
     c.typeIndex_ = Registry::Instance().ComponentIndex(type);
     components_.push_back(std::move(component));
-    if (!activeInHierarchy_) return;
+    if (!activeInHierarchy_ || freeing_) return;
     c.created_ = true;
     c.OnCreate();
     if (activeInHierarchy_ && c.enabled_ && !c.enabledSeen_ && !c.destroying_) world_->EnableComponent(c);
@@ -75,13 +75,17 @@ void Object::UpdateActiveInHierarchy(bool parentActive) {
             children_[i]->UpdateActiveInHierarchy(true);
         }
     } else {
+        // A disable hook may activate this object again, which re-enables what was already disabled: stop there.
         for (size_t i = 0; i < components_.size(); ++i) {
+            if (activeInHierarchy_) return;
             Component* c = components_[i].get();
             c->StopAllRoutines();
             if (c->enabledSeen_) world_->DisableComponent(*c);
         }
-        for (size_t i = 0; i < children_.size(); ++i)
+        for (size_t i = 0; i < children_.size(); ++i) {
+            if (activeInHierarchy_) return;
             children_[i]->UpdateActiveInHierarchy(false);
+        }
     }
 }
 
@@ -98,7 +102,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
-        if (persistent_ != parent_->persistent_) persistent_ = parent_->persistent_;
+        if (persistent_ != parent_->persistent_) SetPersistence(parent_->persistent_, parent_->scene_);
     }
     if (keepWorldPose) {
         transform_->SetPose(position, rotation);
@@ -108,6 +112,13 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
         transform_->MarkDirty();
     }
     UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void Object::SetPersistence(bool persistent, int scene) {
+    persistent_ = persistent;
+    scene_ = scene;
+    for (Object* child : children_)
+        child->SetPersistence(persistent, scene);
 }
 
 Object* Object::Find(std::string_view path) const {

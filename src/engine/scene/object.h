@@ -114,6 +114,8 @@ private:
 
     void Attach(std::unique_ptr<Component> component, uint32_t hooks, const std::type_info& type);
     void UpdateActiveInHierarchy(bool parentActive);
+    /// This object and its descendants, whose scene follows a new parent's.
+    void SetPersistence(bool persistent, int scene);
 
     World* world_;
     std::string name_;
@@ -123,6 +125,7 @@ private:
     bool activeInHierarchy_ = false;
     bool everActivated_ = false;
     bool destroyed_ = false;
+    bool freeing_ = false;  ///< Its destroy hooks are running; nothing new may attach to it.
     bool persistent_ = false;
     int scene_ = 0;
     Object* parent_ = nullptr;

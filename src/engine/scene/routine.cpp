@@ -9,7 +9,8 @@ namespace eng {
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& promise = h.promise();
-    if (promise.parent) {
+    // A stopped routine's step ends here; its callers do not go on.
+    if (promise.parent && !(promise.task && promise.task->stopped)) {
         if (promise.task) promise.task->current = promise.parent;
         return promise.parent;
     }

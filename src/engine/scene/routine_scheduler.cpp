@@ -61,14 +61,15 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::Stop(RoutineTask* task) {
     if (task->free || task->stopped) return;
     task->stopped = true;
+    // The owner may be freed before a running routine returns: forget it now.
+    if (task->owner) std::erase(task->owner->routines_, task);
+    task->owner = nullptr;
     // A running routine finishes its current step; it is freed when it suspends. A waiting one loses its frame
     // now, and its record leaves the wait lists when they are next walked.
     if (!task->running) {
         if (task->root) task->root.destroy();
         task->root = {};
         task->current = {};
-        if (task->owner) std::erase(task->owner->routines_, task);
-        task->owner = nullptr;
         if (task->wait.kind == WaitKind::None) Release(task);
     }
 }

@@ -58,6 +58,7 @@ public:
 
 private:
     friend class Object;
+    friend class World;
     void MarkDirty();
 
     Vec3 localPosition_{0};

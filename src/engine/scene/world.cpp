@@ -166,8 +166,10 @@ std::vector<Object*> World::Roots() const {
 
 void World::EnableComponent(Component& c) {
     c.enabledSeen_ = true;
+    const uint32_t count = ++c.enableCount_;
     c.OnEnable();
-    if (!c.enabledSeen_) return;  // Disabled itself.
+    // Disabled itself, or was disabled and enabled again inside, which registered it already.
+    if (!c.enabledSeen_ || c.enableCount_ != count) return;
     Register(c);
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
@@ -210,16 +212,19 @@ void World::Unregister(Component& c) {
 }
 
 void World::RunPendingStarts() {
-    // Starts queued by other starts run in the same pass.
-    for (size_t i = 0; i < startQueue_.size(); ++i) {
-        Component* c = startQueue_[i];
-        c->startQueued_ = false;
-        if (c->started_ || c->destroying_ || c->object_->destroyed_) continue;
-        if (!c->IsActiveAndEnabled()) continue;  // Queued again when next enabled.
-        c->started_ = true;
-        c->OnStart();
+    // By order value, then creation. Starts queued by other starts run in this call too, in a later batch.
+    while (!startQueue_.empty()) {
+        startBatch_.swap(startQueue_);
+        std::sort(startBatch_.begin(), startBatch_.end(), RunsBefore);
+        for (Component* c : startBatch_) {
+            c->startQueued_ = false;
+            if (c->started_ || c->destroying_ || c->object_->destroyed_) continue;
+            if (!c->IsActiveAndEnabled()) continue;  // Queued again when next enabled.
+            c->started_ = true;
+            c->OnStart();
+        }
+        startBatch_.clear();
     }
-    startQueue_.clear();
 }
 
 void World::RunHooks(HookList& list, uint32_t bit) {
@@ -274,21 +279,22 @@ bool World::HasCall(const Component& c, std::string_view name) const {
 void World::RunDelayedCalls() {
     std::erase_if(calls_, [](const DelayedCall& c) { return !c.call || !c.owner->alive; });
     if (calls_.empty()) return;
-    std::vector<uint64_t> due;
+    // Those due now, earliest first, then in the order they were asked for. `calls_` stays sorted by sequence:
+    // new calls are appended with a higher one.
+    dueCalls_.clear();
     for (auto& c : calls_)
-        if (c.due <= time_.time) due.push_back(c.sequence);
-    std::sort(due.begin(), due.end(), [&](uint64_t a, uint64_t b) {
-        auto ca = std::find_if(calls_.begin(), calls_.end(), [a](auto& c) { return c.sequence == a; });
-        auto cb = std::find_if(calls_.begin(), calls_.end(), [b](auto& c) { return c.sequence == b; });
-        return ca->due != cb->due ? ca->due < cb->due : a < b;
-    });
-    for (uint64_t sequence : due) {
-        auto it = std::find_if(calls_.begin(), calls_.end(), [sequence](auto& c) { return c.sequence == sequence; });
-        if (it == calls_.end() || !it->call || !it->owner->alive) continue;
-        std::function<void()> call = it->call;  // The call may schedule more and move the vector.
+        if (c.due <= time_.time) dueCalls_.push_back({c.due, c.sequence});
+    std::sort(dueCalls_.begin(), dueCalls_.end());
+    for (auto [due, sequence] : dueCalls_) {
+        auto it = std::lower_bound(calls_.begin(), calls_.end(), sequence,
+                                   [](const DelayedCall& c, uint64_t s) { return c.sequence < s; });
+        if (it == calls_.end() || it->sequence != sequence || !it->call || !it->owner->alive) continue;
+        std::function<void()> call;  // The call may schedule more and move the vector.
         if (it->interval >= 0) {
+            call = it->call;
             it->due += std::max(it->interval, 1e-4);
         } else {
+            call = std::move(it->call);
             it->call = nullptr;
         }
         call();
@@ -311,76 +317,87 @@ void World::RunDelayedDestroys() {
 }
 
 void World::FlushDestroyed() {
+    // Every disable hook, then every destroy hook, then the frees; what those hooks destroy goes in the next round.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> components;
-        components.swap(componentDestroyQueue_);
-        for (Component* c : components) {
+        std::vector<Object*> doomed = CollectDoomed();
+        std::vector<Component*> dying;
+        for (Component* c : componentDestroyQueue_)
+            if (!c->object_->freeing_) dying.push_back(c);
+        componentDestroyQueue_.clear();
+        for (Object* o : doomed)
+            for (auto& c : o->components_)
+                dying.push_back(c.get());
+        std::sort(dying.begin(), dying.end(), RunsBefore);
+
+        for (Component* c : dying) {
             c->StopAllRoutines();
             if (c->enabledSeen_) DisableComponent(*c);
-        }
-        for (Component* c : components)
-            if (c->created_) c->OnDestroy();
-        for (Component* c : components) {
-            CancelCalls(*c, {}, true);
-            std::erase(startQueue_, c);
-            Object* o = c->object_;
-            auto it = std::find_if(o->components_.begin(), o->components_.end(), [c](auto& p) { return p.get() == c; });
-            if (it != o->components_.end()) o->components_.erase(it);  // Frees it; Refs read empty.
-        }
-
-        std::vector<Object*> roots;
-        roots.swap(destroyQueue_);
-        std::vector<Object*> doomed;
-        for (Object* root : roots) {
-            if (std::find(doomed.begin(), doomed.end(), root) != doomed.end()) continue;
-            std::vector<Object*> stack{root};
-            while (!stack.empty()) {
-                Object* o = stack.back();
-                stack.pop_back();
-                if (std::find(doomed.begin(), doomed.end(), o) != doomed.end()) continue;
-                doomed.push_back(o);
-                for (Object* c : o->children_)
-                    stack.push_back(c);
-            }
-        }
-        for (Object* o : doomed) {
-            o->destroyed_ = true;
-            for (auto& c : o->components_) {
-                c->StopAllRoutines();
-                if (c->enabledSeen_) DisableComponent(*c);
-            }
         }
         for (Object* o : doomed)
             for (auto& m : modules_)
                 m->OnObjectDestroying(*o);
-        for (Object* o : doomed)
-            for (auto& c : o->components_)
-                if (c->created_) {
-                    c->destroying_ = true;
-                    c->OnDestroy();
-                }
-        for (Object* o : doomed) {
-            if (o->parent_ && std::find(doomed.begin(), doomed.end(), o->parent_) == doomed.end())
-                std::erase(o->parent_->children_, o);
-            for (auto& c : o->components_)
-                CancelCalls(*c, {}, true);
+        for (Component* c : dying)
+            if (c->created_) {
+                c->destroying_ = true;
+                c->OnDestroy();
+            }
+        for (Component* c : dying)
+            ForgetComponent(*c);
+
+        for (Component* c : dying) {
+            Object* o = c->object_;
+            if (o->freeing_) continue;
+            auto it = std::find_if(o->components_.begin(), o->components_.end(), [c](auto& p) { return p.get() == c; });
+            if (it != o->components_.end()) o->components_.erase(it);  // Frees it; Refs read empty.
         }
         for (Object* o : doomed)
-            FreeObject(o);
-        std::erase_if(objects_, [&](Object* o) { return o->world_ == nullptr; });
+            DetachFromTheLiving(*o);
+        std::erase_if(objects_, [](Object* o) { return o->freeing_; });
         for (Object* o : doomed)
             delete o;
     }
 }
 
-void World::FreeObject(Object* o) {
-    // Mark everything dead first, so that nothing freed later can be reached through a Ref.
-    for (auto& c : o->components_) {
-        std::erase(startQueue_, c.get());
-        c->MarkDead();
+std::vector<Object*> World::CollectDoomed() {
+    std::vector<Object*> doomed;
+    std::vector<Object*> stack;
+    for (Object* root : destroyQueue_) {
+        stack.push_back(root);
+        while (!stack.empty()) {
+            Object* o = stack.back();
+            stack.pop_back();
+            if (o->freeing_) continue;
+            o->freeing_ = true;
+            o->destroyed_ = true;
+            doomed.push_back(o);
+            for (Object* child : o->children_)
+                stack.push_back(child);
+        }
     }
-    o->MarkDead();
-    o->world_ = nullptr;
+    destroyQueue_.clear();
+    return doomed;
+}
+
+void World::ForgetComponent(Component& c) {
+    // A destroy hook may have started a routine elsewhere or scheduled a call on a dying sibling.
+    c.StopAllRoutines();
+    CancelCalls(c, {}, true);
+    if (c.startQueued_) std::erase(startQueue_, &c);
+    c.startQueued_ = false;
+    if (c.enabledSeen_) Unregister(c);
+    c.MarkDead();
+}
+
+void World::DetachFromTheLiving(Object& o) {
+    // Children made or adopted by the hooks were not in this round: they go in the next one, as roots.
+    for (Object* child : o.children_)
+        if (!child->freeing_) {
+            child->parent_ = nullptr;
+            child->transform_->MarkDirty();
+            Destroy(*child);
+        }
+    if (o.parent_ && !o.parent_->freeing_) std::erase(o.parent_->children_, &o);
+    o.MarkDead();
 }
 
 // Scenes
@@ -467,6 +484,8 @@ void World::Frame(double realSeconds) {
 
     routines_.ResumeFrameWaits();
     RunDelayedCalls();
+    for (auto& m : modules_)
+        m->AfterRoutines(*this);
     RunDelayedDestroys();
 
     for (auto& m : modules_)

@@ -154,7 +154,10 @@ private:
     void Register(Component& c);
     void Unregister(Component& c);
     void MarkDestroyed(Object& o);
-    void FreeObject(Object* o);
+    /// Takes the destroy queue and marks it and every descendant as being freed.
+    std::vector<Object*> CollectDoomed();
+    void ForgetComponent(Component& c);
+    void DetachFromTheLiving(Object& o);
     void ScheduleCall(Component& c, std::string_view name, float seconds, float interval, std::function<void()> call);
     void CancelCalls(const Component& c, std::string_view name, bool all);
     bool HasCall(const Component& c, std::string_view name) const;
@@ -164,8 +167,9 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     HookList update_, fixed_, late_;
-    std::vector<Component*> startQueue_;
+    std::vector<Component*> startQueue_, startBatch_;
     std::vector<DelayedCall> calls_;
+    std::vector<std::pair<double, uint64_t>> dueCalls_;
     uint64_t callSequence_ = 0;
     std::vector<std::unique_ptr<Module>> modules_;
     RoutineScheduler routines_;

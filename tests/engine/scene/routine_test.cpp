@@ -73,6 +73,44 @@ public:
         co_await Until([flag] { return *flag; });
         Note(":until");
     }
+
+    Routine StopsSibling(RoutineHandle* sibling) {
+        co_await NextFrame();
+        StopRoutine(*sibling);
+        Note(":stopped-sibling");
+    }
+
+    Routine StopsAllThenReturns() {
+        co_await NextFrame();
+        StopAllRoutines();
+    }
+
+    Routine ParentOfAStopper() {
+        co_await StopsAllThenReturns();
+        Note(":parent-went-on");
+    }
+
+    Routine Phases() {
+        co_await NextFixedStep();
+        Note(":step");
+        co_await EndOfFrame();
+        Note(":end-of-frame");
+        co_await Frames(3);
+        Note(":three-frames");
+    }
+
+    Routine UnloadsTheScene() {
+        co_await NextFrame();
+        world().UnloadScene();  // frees this component while its routine runs
+        co_await NextFrame();
+    }
+};
+
+/// Notes its late update, to place end-of-frame waits in the frame.
+class LateNoter : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void OnLateUpdate() override { journal->push_back("late"); }
 };
 
 struct RoutineTest : ::testing::Test {
@@ -186,6 +224,47 @@ TEST_F(RoutineTest, DestroyedOwnerEndsItsRoutinesAndHandleReadsStopped) {
     EXPECT_TRUE(h.Running());  // destruction waits for the end of the frame
     s.Frame();
     EXPECT_FALSE(h.Running());
+    EXPECT_EQ(s.world.routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, StoppingASiblingDueThisFrameKeepsItFromFiring) {
+    auto& a = Make("a");
+    auto& b = Make("b");
+    RoutineHandle target;
+    a.StartRoutine(a.StopsSibling(&target));  // suspends first, so it resumes first
+    target = b.StartRoutine(b.Waits(3));
+    s.Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b:start", "a:stopped-sibling"}));
+    EXPECT_FALSE(target.Running());
+}
+
+TEST_F(RoutineTest, AStoppedNestedRoutineDoesNotReturnToItsCaller) {
+    auto& a = Make("a");
+    a.StartRoutine(a.ParentOfAStopper());
+    s.Frames(2);
+    EXPECT_EQ(journal, std::vector<std::string>{});
+    EXPECT_EQ(s.world.routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, PhysicsStepEndOfFrameAndFrameCountWaits) {
+    auto& a = Make("a");
+    a.object().Add<LateNoter>().journal = &journal;
+    a.StartRoutine(a.Phases());
+    s.Frame(0.01);  // no physics step in this frame
+    EXPECT_EQ(journal, (std::vector<std::string>{"late"}));
+    journal.clear();
+    s.Frame(0.01);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:step", "late", "a:end-of-frame"}));
+    journal.clear();
+    s.Frames(3, 0.01);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late", "late", "a:three-frames", "late"}));
+}
+
+TEST_F(RoutineTest, ARoutineWhoseOwnerIsFreedUnderItEndsCleanly) {
+    auto& a = Make("a");
+    a.StartRoutine(a.UnloadsTheScene());
+    s.Frames(3);
+    EXPECT_EQ(s.world.ObjectCount(), 0u);
     EXPECT_EQ(s.world.routines().RunningCount(), 0u);
 }
 
