@@ -32,18 +32,25 @@ float Wrap01(float p) {
     return p - std::floor(p);
 }
 
+/// v to the power of the envelope's curve, with the common curves spared a pow.
+float Bend(float v, float curve) {
+    if (curve == 2) return v * v;
+    if (curve == 1) return v;
+    return std::pow(v, curve);
+}
+
 float EnvelopeAt(const Envelope& e, float t, float length) {
     float level;
     if (e.attack > 0 && t < e.attack) {
         level = t / e.attack;
     } else if (e.decay > 0 && t < e.attack + e.decay) {
         float x = (t - e.attack) / e.decay;
-        level = e.sustain + (1 - e.sustain) * std::pow(1 - x, e.curve);
+        level = e.sustain + (1 - e.sustain) * Bend(1 - x, e.curve);
     } else {
         level = e.sustain;
     }
     float left = length - t;
-    if (e.release > 0 && left < e.release) level *= std::pow(std::max(0.0f, left / e.release), e.curve);
+    if (e.release > 0 && left < e.release) level *= Bend(std::max(0.0f, left / e.release), e.curve);
     return level;
 }
 
@@ -58,7 +65,8 @@ public:
 
     float Sample(float t, float x) {
         float f = layer_.frequency * pitch_;
-        if (layer_.frequencyEnd > 0 && layer_.frequency > 0) f *= std::pow(layer_.frequencyEnd / layer_.frequency, x);
+        if (layer_.frequencyEnd > 0 && layer_.frequency > 0)
+            f *= std::exp2(std::log2(layer_.frequencyEnd / layer_.frequency) * x);
         if (layer_.vibratoDepth != 0)
             f *= std::pow(2.0f, layer_.vibratoDepth / 12 * std::sin(kTwoPi * layer_.vibratoRate * t));
         float dt = std::clamp(f / rate_, 0.0f, 0.5f);
@@ -70,7 +78,8 @@ public:
         phase_ = Wrap01(phase_ + dt);
         float v = Oscillate(p, dt);
         if (layer_.filter.kind != FilterKind::None) {
-            if (counter_++ % 16 == 0) {
+            bool sweeps = layer_.filter.cutoffEnd > 0;
+            if (counter_++ % 32 == 0 && (sweeps || counter_ == 1)) {
                 float cutoff = layer_.filter.cutoff;
                 if (layer_.filter.cutoffEnd > 0) cutoff *= std::pow(layer_.filter.cutoffEnd / layer_.filter.cutoff, x);
                 filter_.Set(layer_.filter.kind, cutoff, layer_.filter.resonance, int(rate_));
@@ -312,6 +321,17 @@ void JoinLoop(std::vector<float>& samples, size_t length, size_t fade) {
         samples[i] = samples[i] * std::sin(w) + samples[length + i] * std::cos(w);
     }
     samples.resize(length);
+}
+
+void TrimTail(std::vector<float>& samples, int sampleRate) {
+    float peak = 0;
+    for (float v : samples)
+        peak = std::max(peak, std::abs(v));
+    const float silence = peak * DbToGain(-60);
+    size_t end = samples.size();
+    while (end > 0 && std::abs(samples[end - 1]) <= silence)
+        --end;
+    samples.resize(std::min(samples.size(), end + size_t(0.01f * float(sampleRate))));
 }
 
 void SoftenEnds(std::vector<float>& samples, int sampleRate) {

@@ -50,6 +50,8 @@ void ApplyReverb(std::vector<float>& samples, const Reverb& reverb, int sampleRa
 
 /// Crossfades the part beyond `length` into the start, so that the end flows into the start; then cuts to length.
 void JoinLoop(std::vector<float>& samples, size_t length, size_t fade);
+/// Cuts a one-shot's tail where it has fallen 60 dB below its peak.
+void TrimTail(std::vector<float>& samples, int sampleRate);
 /// Short fades at both ends of a one-shot, so that it neither starts nor stops with a click.
 void SoftenEnds(std::vector<float>& samples, int sampleRate);
 

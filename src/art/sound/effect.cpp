@@ -44,6 +44,7 @@ std::vector<float> Render(const EffectRecipe& recipe, int sampleRate) {
     if (recipe.loop) dsp::JoinLoop(mix, length, fade);
     dsp::ApplyEcho(mix, recipe.echo, sampleRate, recipe.loop);
     dsp::ApplyReverb(mix, recipe.reverb, sampleRate, recipe.loop);
+    if (!recipe.loop) dsp::TrimTail(mix, sampleRate);
     dsp::Normalise(mix, recipe.level, sampleRate, recipe.loop);
     if (!recipe.loop) dsp::SoftenEnds(mix, sampleRate);
     return mix;

@@ -45,11 +45,14 @@ float LoudnessDb(std::span<const float> samples, int sampleRate, bool circular) 
     for (float& v : weighted)
         v = bass.Process(v);
     std::span<const float> s(weighted.data() + (circular ? n : 0), n);
+    std::vector<double> sums(n + 1, 0.0);
+    for (size_t i = 0; i < n; ++i)
+        sums[i + 1] = sums[i] + double(s[i]) * s[i];
     size_t window = std::min(n, size_t(0.3 * sampleRate));
     size_t hop = std::max<size_t>(1, size_t(0.01 * sampleRate));
     double best = 0;
     for (size_t start = 0; start + window <= n; start += hop)
-        best = std::max(best, MeanSquare(s.subspan(start, window)));
+        best = std::max(best, (sums[start + window] - sums[start]) / double(window));
     return ToDb(best);
 }
 
