@@ -1,0 +1,33 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/data/fields.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/ui_rect.h"
+
+namespace eng {
+namespace {
+ComponentRegistration<Canvas> registration("Canvas");
+}
+
+void Canvas::Describe(Fields& f) {
+    f("sortingOrder", sortingOrder);
+    f("referenceResolution", referenceResolution, {.unit = "px", .min = 1});
+    f("match", match, {.min = 0, .max = 1});
+}
+
+void Canvas::OnCreate() {
+    if (!Get<UiRect>()) object().Add<UiRect>();
+}
+
+float Canvas::ScaleFor(Vec2 screenSize) const {
+    Vec2 reference = glm::max(referenceResolution, Vec2(1));
+    Vec2 screen = glm::max(screenSize, Vec2(1));
+    float logWidth = std::log2(screen.x / reference.x), logHeight = std::log2(screen.y / reference.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * std::clamp(match, 0.0f, 1.0f));
+}
+
+}  // namespace eng

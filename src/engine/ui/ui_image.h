@@ -1,0 +1,29 @@
+#pragma once
+// A solid or textured rounded rectangle, tinted by its colour, optionally filled part-way.
+
+#include <memory>
+
+#include "engine/ui/draw_list.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_painter.h"
+
+namespace eng {
+
+class UiImage final : public UiGraphic {
+public:
+    float cornerRadius = 0;  ///< Canvas units.
+    FillMethod fill = FillMethod::None;
+    float fillAmount = 1;
+    bool fillReversed = false;
+    float radialStart = 90;              ///< Degrees counter-clockwise from the right.
+    std::shared_ptr<UiTexture> texture;  ///< None: solid colour.
+    Color stateTint{};                   ///< Set by a button on the same object: hover, pressed, disabled.
+
+    void Describe(Fields& f) override;
+    void Paint(UiPainter& painter, const UiRect& rect, float alpha) override;
+
+    void SetFillAmount(float amount);
+    void SetAlpha(float a) { color.a = a; }
+};
+
+}  // namespace eng

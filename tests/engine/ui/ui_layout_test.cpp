@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_layout.h"
+
+namespace eng::test {
+namespace {
+
+struct ScreenCase {
+    Vec2 screen;
+    float scale;
+};
+
+class CanvasScale : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(CanvasScale, CornersStayOnScreenAtEveryAspect) {
+    UiFixture s;
+    s.ui->SetScreenSize(GetParam().screen);
+    Object& canvas = s.MakeCanvas();
+    Object& corner = s.Create("Corner", &canvas);
+    corner.Add<UiRect>().Place(Vec2(1, 0), Vec2(-40, 40), Vec2(200, 80), Vec2(1, 0));
+    s.ui->Layout(s.world);
+
+    float scale = canvas.Get<Canvas>()->ScaleFor(GetParam().screen);
+    EXPECT_NEAR(scale, GetParam().scale, 1e-3f);
+    const UiRect& r = *corner.Get<UiRect>();
+    Vec2 lowerRight = r.LocalToScreen(Vec2(r.localMax().x, r.localMin().y));
+    EXPECT_NEAR(lowerRight.x, GetParam().screen.x - 40 * scale, 0.01f);
+    EXPECT_NEAR(lowerRight.y, 40 * scale, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, CanvasScale,
+                         ::testing::Values(ScreenCase{{1920, 1080}, 1}, ScreenCase{{1280, 720}, 2.0f / 3},
+                                           ScreenCase{{2400, 1080}, 1.1180f}, ScreenCase{{1440, 1080}, 0.8660f},
+                                           ScreenCase{{1, 1}, 0.000680f}));
+
+TEST(UiRect, StretchedChildFollowsRotatedParent) {
+    UiFixture s;
+    Object& canvas = s.MakeCanvas();
+    Object& panel = s.Box(canvas, "Panel", Vec2(960, 540), Vec2(400, 200));
+    panel.Get<UiRect>()->rotation = 90;
+    Object& inner = s.Create("Inner", &panel);
+    inner.Add<UiRect>().Stretch(10);
+    s.ui->Layout(s.world);
+
+    const UiRect& r = *inner.Get<UiRect>();
+    EXPECT_EQ(r.rectSize(), Vec2(380, 180));
+    // Turned a quarter counter-clockwise: the panel is now 200 wide and 400 tall on screen.
+    EXPECT_TRUE(r.ContainsScreenPoint(Vec2(960, 540 + 180)));
+    EXPECT_FALSE(r.ContainsScreenPoint(Vec2(960 + 180, 540)));
+}
+
+TEST(UiLayout, RowsCentreAndGridsWrap) {
+    UiFixture s;
+    Object& canvas = s.MakeCanvas();
+    Object& bar = s.Box(canvas, "Bar", Vec2(960, 540), Vec2(1000, 200), false);
+    auto& row = bar.Add<UiLayout>();
+    row.spacing = 20;
+    Object& a = s.Box(bar, "A", Vec2(0), Vec2(100, 50));
+    Object& b = s.Box(bar, "B", Vec2(0), Vec2(200, 100));
+    Object& hidden = s.Box(bar, "Hidden", Vec2(0), Vec2(300, 100));
+    hidden.SetActive(false);
+    s.ui->Layout(s.world);
+    // 100 + 20 + 200 = 320 wide, centred in the bar's 1000 from x = 460: the row starts at 800.
+    EXPECT_NEAR(a.Get<UiRect>()->ScreenCenter().x, 800 + 50, 0.01f);
+    EXPECT_NEAR(b.Get<UiRect>()->ScreenCenter().x, 800 + 120 + 100, 0.01f);
+    EXPECT_NEAR(a.Get<UiRect>()->ScreenCenter().y, 540, 0.01f);
+
+    row.kind = UiLayout::Kind::Grid;
+    row.columns = 2;
+    row.cell = Vec2(100, 40);
+    row.centered = false;
+    Object& c = s.Box(bar, "C", Vec2(0), Vec2(1));
+    s.ui->Layout(s.world);
+    // Third visible child starts the second row.
+    EXPECT_NEAR(c.Get<UiRect>()->ScreenCenter().x, 460 + 50, 0.01f);
+    EXPECT_NEAR(c.Get<UiRect>()->ScreenCenter().y, 640 - 60 - 20, 0.01f);
+}
+
+}  // namespace
+}  // namespace eng::test

@@ -1,0 +1,203 @@
+// A canvas with one of each kind of widget, drawn on the CPU. With ZORV_UI_SHOT_DIR set the pictures are written
+// there to be looked at.
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/ui/draw_list_raster.h"
+#include "engine/ui/touch_button.h"
+#include "engine/ui/touch_look_area.h"
+#include "engine/ui/touch_stick.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_style.h"
+#include "engine/ui/ui_text.h"
+
+namespace eng::test {
+namespace {
+
+using namespace ui_style;
+
+struct WidgetScene : UiFixture {
+    WidgetScene() {
+        Object& hud = MakeCanvas(0);
+        BuildStatus(hud);
+        BuildControls(hud);
+        Object& menu = MakeCanvas(5);
+        BuildSettings(menu);
+    }
+
+    Object& Anchored(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot) {
+        Object& o = Create(std::move(name), &parent);
+        o.Add<UiRect>().Place(anchor, position, size, pivot);
+        return o;
+    }
+    UiImage& Panel(Object& o, Color c = kPanel, float corner = kCorner) {
+        auto& image = o.Add<UiImage>();
+        image.color = c;
+        image.cornerRadius = corner;
+        return image;
+    }
+    UiText& Label(Object& parent, std::string text, float size, TextAlign align, float inset = 24) {
+        Object& o = Create("Label", &parent);
+        o.Add<UiRect>().Stretch(inset);
+        auto& t = o.Add<UiText>();
+        t.text = std::move(text);
+        t.size = size;
+        t.align = align;
+        t.color = kText;
+        return t;
+    }
+
+    void BuildStatus(Object& hud) {
+        Object& status = Anchored(hud, "Status", Vec2(0, 1), Vec2(32, -32), Vec2(460, 150), Vec2(0, 1));
+        Panel(status);
+        Object& bar = Anchored(status, "Health", Vec2(0, 1), Vec2(24, -28), Vec2(412, 22), Vec2(0, 1));
+        Panel(bar, kTrack, 11);
+        Object& fill = Create("Fill", &bar);
+        fill.Add<UiRect>().Stretch();
+        auto& f = Panel(fill, Color{0.35f, 0.85f, 0.45f, 1}, 11);
+        f.fill = FillMethod::Horizontal;
+        f.fillAmount = 0.72f;
+        Label(status, "<icon=cash> <b><color=#FFC229>$12,480</color></b>   <size=26><color=grey>Level 7</color></size>",
+              36, TextAlign::BottomLeft, 24);
+
+        Object& map = Anchored(hud, "Minimap", Vec2(1, 1), Vec2(-32, -32), Vec2(260, 260), Vec2(1, 1));
+        Panel(map, kPanel, 130);
+        Object& cooldown = Anchored(map, "Sweep", Vec2(0.5f), Vec2(0), Vec2(200, 200), Vec2(0.5f));
+        auto& sweep = Panel(cooldown, Color{1, 0.76f, 0.16f, 0.35f}, 100);
+        sweep.fill = FillMethod::Radial;
+        sweep.fillAmount = 0.3f;
+        Object& badge = Anchored(map, "Badge", Vec2(0.5f, 0), Vec2(0, -10), Vec2(150, 44), Vec2(0.5f));
+        badge.Get<UiRect>()->rotation = 8;
+        Panel(badge, kAccent, 22);
+        Label(badge, "<b><color=#15161C>NEW</color></b>", 24, TextAlign::Center, 0);
+
+        Object& objective = Anchored(hud, "Objective", Vec2(0.5f, 1), Vec2(0, -32), Vec2(620, 84), Vec2(0.5f, 1));
+        Panel(objective);
+        auto& goal =
+            Label(objective, "<icon=map-marker> Reach the <b>docks</b> before the boat leaves", 30, TextAlign::Center);
+        goal.wrap = false;
+        goal.shrinkToFit = true;
+    }
+
+    void BuildControls(Object& hud) {
+        Object& stickArea = Anchored(hud, "StickArea", Vec2(0, 0), Vec2(0, 0), Vec2(700, 560), Vec2(0, 0));
+        auto& stick = stickArea.Add<TouchStick>();
+        stick.restPosition = Vec2(0.36f, 0.42f);
+        Object& look = Anchored(hud, "Look", Vec2(1, 0), Vec2(0), Vec2(900, 1080), Vec2(1, 0));
+        look.Add<TouchLookArea>();
+        struct Spec {
+            const char* name;
+            const char* icon;
+            const char* label;
+            Key key;
+            Vec2 at;
+            float size;
+        };
+        const Spec specs[] = {
+            {"Jump", "arrow-up-bold", "JUMP", Key::Space, Vec2(-130, 150), 170},
+            {"Attack", "flash", "PUNCH", Key::Mouse0, Vec2(-330, 110), 140},
+            {"Dodge", "run", "DODGE", Key::LeftShift, Vec2(-140, 350), 120},
+            {"Web", "ray-start-arrow", "", Key::F, Vec2(-320, 290), 100},
+        };
+        for (const Spec& s : specs) {
+            Object& o = Anchored(hud, s.name, Vec2(1, 0), s.at, Vec2(s.size), Vec2(0.5f));
+            auto& b = o.Add<TouchButton>();
+            b.buttonName = s.name;
+            b.icon = s.icon;
+            b.label = s.label;
+            b.key = s.key;
+        }
+    }
+
+    void BuildSettings(Object& menu) {
+        Object& dialog = Anchored(menu, "Settings", Vec2(0.5f), Vec2(0, -20), Vec2(720, 580), Vec2(0.5f));
+        Panel(dialog);
+        Object& title = Anchored(dialog, "Title", Vec2(0.5f, 1), Vec2(0, -28), Vec2(660, 60), Vec2(0.5f, 1));
+        auto& t = Label(title, "<icon=settings> <b>Settings</b>", 44, TextAlign::Left, 0);
+        t.color = kText;
+        for (int i = 0; i < 2; ++i) {
+            float y = -112 - 80.0f * i;
+            Object& row = Anchored(dialog, "Row", Vec2(0.5f, 1), Vec2(0, y), Vec2(660, 70), Vec2(0.5f, 1));
+            Label(row, i == 0 ? "Music" : "Look speed", 30, TextAlign::Left, 0).color = kTextDim;
+            Object& s = Anchored(row, "Slider", Vec2(1, 0.5f), Vec2(0), Vec2(380, 40), Vec2(1, 0.5f));
+            auto& slider = s.Add<UiSlider>();
+            slider.value = i == 0 ? 0.35f : 0.8f;
+        }
+        Object& buttons = Anchored(dialog, "Buttons", Vec2(0.5f, 0), Vec2(0, 40), Vec2(660, 84), Vec2(0.5f, 0));
+        buttons.Add<UiLayout>().spacing = 24;
+        struct Spec {
+            const char* text;
+            Color color;
+            Key key;
+        };
+        const Spec specs[] = {
+            {"<icon=play> <b>Resume</b>", kAccent, Key::Escape},
+            {"<icon=home> Main menu", kPanelRaised, Key::None},
+        };
+        for (const Spec& spec : specs) {
+            Object& b = Create("Button", &buttons);
+            b.Add<UiRect>().size = Vec2(300, 84);
+            Panel(b, spec.color, 42);
+            b.Add<UiButton>().key = spec.key;
+            auto& l = Label(b, spec.text, 32, TextAlign::Center, 0);
+            l.color = spec.color == kAccent ? Color{0.08f, 0.09f, 0.12f, 1} : kText;
+        }
+        Object& grid = Anchored(dialog, "Skins", Vec2(0.5f, 0), Vec2(0, 152), Vec2(660, 70), Vec2(0.5f, 0));
+        auto& layout = grid.Add<UiLayout>();
+        layout.kind = UiLayout::Kind::Grid;
+        layout.columns = 6;
+        layout.cell = Vec2(90, 70);
+        layout.spacing = 18;
+        const Color swatches[] = {{0.85f, 0.2f, 0.25f, 1}, {0.2f, 0.45f, 0.9f, 1}, {0.15f, 0.15f, 0.18f, 1},
+                                  {0.95f, 0.8f, 0.2f, 1},  {0.3f, 0.75f, 0.4f, 1}, {0.6f, 0.35f, 0.8f, 1}};
+        for (Color c : swatches) {
+            Object& cell = Create("Skin", &grid);
+            cell.Add<UiRect>();
+            Panel(cell, c, 14);
+        }
+    }
+
+    Picture Shoot(Vec2 size) {
+        ui->SetScreenSize(size);
+        Frame();
+        Picture p = Backdrop(int(size.x), int(size.y));
+        Rasterise(ui->Build(world), p);
+        return p;
+    }
+};
+
+void Save(const Picture& p, const char* name) {
+    if (const char* dir = std::getenv("ZORV_UI_SHOT_DIR")) {
+        EXPECT_TRUE(p.SavePng(std::string(dir) + "/" + name));
+    }
+}
+
+TEST(UiShot, EveryWidgetDrawsInFewBatches) {
+    WidgetScene s;
+    s.ui->SetTouchLayout(true);
+    Picture touch = s.Shoot(Vec2(1920, 1080));
+    Save(touch, "ui_touch_16x9.png");
+    const UiDrawList& list = s.ui->drawList();
+    EXPECT_LE(list.batches.size(), 2u);  // panels, shapes and text share the atlas page
+
+    // The status panel darkens what lies behind it; the health fill is green up to 72 % of the bar.
+    Picture backdrop = Backdrop(1920, 1080);
+    EXPECT_LT(touch.At(40, 1080 - 140).g, backdrop.At(40, 1080 - 140).g * 0.5f);
+    EXPECT_GT(touch.At(60, 1080 - 71).g, 0.7f);
+    EXPECT_LT(touch.At(32 + 24 + 412 - 20, 1080 - 71).g, 0.6f);
+
+    s.ui->SetTouchLayout(false);
+    Save(s.Shoot(Vec2(1920, 1080)), "ui_keys_16x9.png");
+    Save(s.Shoot(Vec2(2400, 1080)), "ui_keys_20x9.png");
+    Save(s.Shoot(Vec2(1440, 1080)), "ui_keys_4x3.png");
+    Save(s.Shoot(Vec2(1, 1)), "ui_1x1.png");
+}
+
+}  // namespace
+}  // namespace eng::test
