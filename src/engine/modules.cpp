@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/animation/animation_module.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/world.h"
 
@@ -9,6 +10,7 @@ namespace eng {
 
 void AddEngineModules(World& world, const ModuleOptions& options) {
     // One line a module, in the order their frame steps run.
+    world.AddModule(std::make_unique<AnimationModule>());
     world.AddModule(std::make_unique<Audio>(
         AudioOptions{.device = options.window ? AudioOptions::Device::Default : AudioOptions::Device::None}));
 }

@@ -51,6 +51,8 @@ public:
     std::string_view ClassName() const;
     /// Runs before others of lower order in every hook of the frame; among equals, creation order.
     int order() const { return order_; }
+    /// The HookBits of the per-frame hooks this class overrides.
+    uint32_t hookBits() const { return hooks_; }
 
     /// Settings, references and methods, declared once; serves loading, copying and read-outs.
     virtual void Describe(Fields& fields);
