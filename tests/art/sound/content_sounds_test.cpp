@@ -6,16 +6,12 @@
 #include <fmt/core.h>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "art/sound/levels.h"
-#include "art/sound/music.h"
-#include "art/sound/recipe.h"
 #include "art/sound/sound_assets.h"
 #include "art/sound/wav.h"
-#include "engine/data/json.h"
-#include "recipe_reader.h"
+#include "engine/data/content_library.h"
+#include "engine/scene/world.h"
 
 namespace art {
 namespace {
@@ -29,55 +25,40 @@ struct Rendered {
     float level = 0;
 };
 
-std::string TypeOf(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    eng::Value v;
-    eng::JsonError error;
-    if (!eng::ParseJson(text.str(), v, error)) return "";
-    const eng::Value* type = v.Find("type");
-    return type && type->IsString() ? type->AsString() : "";
-}
-
-std::vector<Rendered> RenderContent(std::vector<std::string>& problems) {
+/// Loads every file of content/audio as content does, by path.
+std::vector<Rendered> LoadContent(eng::ContentLibrary& library) {
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(library.root() / "audio"))
+        if (entry.path().extension() == ".json")
+            paths.push_back(fs::relative(entry.path(), library.root()).replace_extension().generic_string());
+    std::sort(paths.begin(), paths.end());
     std::vector<Rendered> out;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator("content/audio"))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        std::string name = fs::relative(file, "content/audio").replace_extension().string();
-        test::RecipeReader reader;
-        std::string type = TypeOf(file);
-        Rendered r{name};
-        if (type == "SoundRecipe") {
-            EffectRecipe recipe;
-            reader.Read(file, recipe);
-            r.samples = Render(recipe, kSoundSampleRate);
-            r.loop = recipe.loop;
-            r.level = recipe.level;
-        } else if (type == "MusicClip") {
-            MusicPattern music;
-            reader.Read(file, music);
-            r.samples = Render(music, kSoundSampleRate, &reader.problems);
-            r.loop = true;
-            r.level = music.level;
-        } else {
-            reader.problems.push_back("unknown type '" + type + "'");
+    for (const std::string& path : paths) {
+        Rendered r{path.substr(std::string("audio/").size())};
+        auto* clip = library.Load<eng::SoundClip>(path);
+        if (!clip) {
+            ADD_FAILURE() << path << " did not load as a sound";
+            continue;
         }
-        for (const std::string& p : reader.problems)
-            problems.push_back(name + ": " + p);
+        for (int16_t v : clip->samples())
+            r.samples.push_back(float(v) / 32767.0f);
+        if (auto* recipe = dynamic_cast<SoundRecipe*>(clip)) {
+            r.loop = recipe->recipe.loop;
+            r.level = recipe->recipe.level;
+        } else if (auto* music = dynamic_cast<MusicClip*>(clip)) {
+            r.loop = true;
+            r.level = music->music.level;
+        }
         out.push_back(std::move(r));
     }
     return out;
 }
 
 TEST(ContentSounds, LoadLevelAndLoopCleanly) {
-    std::vector<std::string> problems;
-    std::vector<Rendered> sounds = RenderContent(problems);
-    for (const std::string& p : problems)
-        ADD_FAILURE() << p;
+    eng::World world;
+    eng::ContentLibrary library(world, eng::ContentLibrary::FindContentFolder(fs::current_path()));
+    std::vector<Rendered> sounds = LoadContent(library);
+    EXPECT_EQ(library.errors().count(), 0) << library.errors().first();
 
     const char* dump = std::getenv("ZORV_SOUND_DUMP");
     std::string table =
