@@ -48,12 +48,14 @@ struct Audio::Device {
     LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
     std::vector<Voice> voices;
     std::unordered_map<uint64_t, DeviceBuffer> buffers;  ///< By clip instance id.
+    std::vector<ALuint> retired;  ///< Copies of samples since replaced, freed once no voice plays them.
 
     ~Device() {
         for (Voice& v : voices)
             alDeleteSources(1, &v.source);
         for (auto& [id, b] : buffers)
             alDeleteBuffers(1, &b.buffer);
+        if (!retired.empty()) alDeleteBuffers(ALsizei(retired.size()), retired.data());
         alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
         if (device) alcCloseDevice(device);
@@ -108,7 +110,9 @@ struct Audio::Device {
     ALuint BufferFor(const SoundClip& clip) {
         DeviceBuffer& b = buffers[clip.InstanceId()];
         if (b.buffer && b.version == clip.version()) return b.buffer;
-        if (!b.buffer) alGenBuffers(1, &b.buffer);
+        // A buffer that a voice still plays cannot be refilled: the new samples get a buffer of their own.
+        if (b.buffer) retired.push_back(b.buffer);
+        alGenBuffers(1, &b.buffer);
         b.life = clip.Life();
         b.version = clip.version();
         ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
@@ -117,16 +121,21 @@ struct Audio::Device {
         return b.buffer;
     }
 
-    /// Drops the copies of clips that no longer exist; no voice plays them, since no source can.
-    void ForgetDeadBuffers() {
+    /// Frees the copies of clips that no longer exist or have new samples, once no voice plays them.
+    void ForgetOldBuffers() {
         for (auto it = buffers.begin(); it != buffers.end();) {
             if (it->second.life && !it->second.life->alive) {
-                alDeleteBuffers(1, &it->second.buffer);
+                retired.push_back(it->second.buffer);
                 it = buffers.erase(it);
             } else {
                 ++it;
             }
         }
+        std::erase_if(retired, [](ALuint buffer) {
+            alGetError();
+            alDeleteBuffers(1, &buffer);
+            return alGetError() == AL_NO_ERROR;
+        });
     }
 };
 
@@ -216,7 +225,7 @@ void Audio::EndFrame(World& world) {
     if (!device_) return;
     AssignVoices(RankPlays(listener));
     UpdateVoices(listener);
-    if (world.time().frameCount % 600 == 0) device_->ForgetDeadBuffers();
+    if (world.time().frameCount % 600 == 0) device_->ForgetOldBuffers();
 }
 
 Audio::Listener Audio::FindListener(World& world, float dt) {

@@ -131,6 +131,37 @@ TEST(AudioLoopback, BusAtZeroSilencesOnlyItsOwnSources) {
     EXPECT_GT(s.SettledLevels().both(), 0.01);
 }
 
+/// Frequency of the left channel over `frames`, from its upward zero crossings.
+double RenderedFrequency(LoopbackFixture& s, int frames) {
+    std::vector<float> out(size_t(frames) * 2);
+    s.audio->RenderLoopback(out.data(), frames);
+    int crossings = 0;
+    for (size_t i = 2; i < out.size(); i += 2)
+        if (out[i - 2] < 0 && out[i] >= 0) ++crossings;
+    return crossings * double(kRate) / frames;
+}
+
+TEST(AudioLoopback, DopplerRaisesThePitchOfAnApproachingSource) {
+    LoopbackFixture s;
+    auto tone = Tone(2);
+    AudioSource& source = s.Source({0, 0, 100}, *tone);
+    source.dopplerLevel = 1;
+    source.Play();
+    s.FrameLevels();
+    EXPECT_NEAR(RenderedFrequency(s, kRate / 10), 500, 15);
+
+    // 34.3 m/s towards the listener, a tenth of the speed of sound: 1 / 0.9 of the pitch.
+    for (int i = 0; i < 3; ++i) {
+        source.transform().SetPosition(source.transform().position() - Vec3(0, 0, float(34.3 * kFrame)));
+        s.FrameLevels();
+    }
+    EXPECT_NEAR(RenderedFrequency(s, kRate / 10), 500 / 0.9, 15);
+
+    source.dopplerLevel = 0;
+    s.FrameLevels();
+    EXPECT_NEAR(RenderedFrequency(s, kRate / 10), 500, 15);
+}
+
 TEST(AudioLoopback, QuietestGiveUpTheirVoicesAndComeBackWhereTheyWouldBe) {
     LoopbackFixture s(2);
     ASSERT_EQ(s.audio->voiceCount(), 2);
