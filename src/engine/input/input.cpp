@@ -13,13 +13,18 @@ void Apply(bool& held, bool& down, bool& up, bool pressed, bool released, bool f
 
 }  // namespace
 
-void Input::KeyEvent(Key key, bool down) {
-    if (key == Key::None || key >= Key::Count) return;
-    Pending& p = pendingKeys_[size_t(key)];
-    if (down && !keys_[size_t(key)].held && !(p.any && p.final)) p.pressed = true;
-    if (!down && (keys_[size_t(key)].held || (p.any && p.final))) p.released = true;
+void Input::Note(Pending& p, bool held, bool down) {
+    // Against the state the events so far in this frame left, so that a release and a new press are both seen.
+    const bool now = p.any ? p.final : held;
+    if (down && !now) p.pressed = true;
+    if (!down && now) p.released = true;
     p.final = down;
     p.any = true;
+}
+
+void Input::KeyEvent(Key key, bool down) {
+    if (key == Key::None || key >= Key::Count) return;
+    Note(pendingKeys_[size_t(key)], keys_[size_t(key)].held, down);
 }
 
 void Input::MouseMoved(Vec2 position, Vec2 delta) {
@@ -172,11 +177,7 @@ float Input::GetAxis(std::string_view name) const {
 void Input::SetButton(std::string_view name, bool down) {
     if (name.empty()) return;
     NamedButton& b = named_[std::string(name)];
-    Pending& p = b.pending;
-    if (down && !b.state.held && !(p.any && p.final)) p.pressed = true;
-    if (!down && (b.state.held || (p.any && p.final))) p.released = true;
-    p.final = down;
-    p.any = true;
+    Note(b.pending, b.state.held, down);
 }
 
 void Input::SetAxis(std::string_view name, float value) {

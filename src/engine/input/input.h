@@ -101,6 +101,7 @@ private:
         Pending pending;
     };
 
+    static void Note(Pending& pending, bool held, bool down);
     bool BindingReads(const ButtonBinding& b, bool (Input::*read)(Key) const) const;
 
     std::array<KeyState, size_t(Key::Count)> keys_{};

@@ -113,7 +113,8 @@ void World::Destroy(Object& object, float delaySeconds) {
 }
 
 void World::Destroy(Component& component, float delaySeconds) {
-    if (component.destroying_) return;
+    if (component.destroying_ || component.object_->freeing_) return;  // Already going, alone or with its object.
+
     if (dynamic_cast<Transform*>(&component)) {
         log::Error("[World] {}: a transform goes only with its object", component.name());
         return;
