@@ -120,6 +120,17 @@ TEST_F(PrefsTest, AnUnwritableFolderIsLoggedAndPlayGoesOn) {
 TEST_F(PrefsTest, AProcessKilledWhileSavingRestartsWithTheOldOrTheNewValues) {
     constexpr int kKeys = 40;
     auto text = [](int generation) { return std::string(200, char('a' + generation % 26)); };
+    auto saveGeneration = [&](Prefs& prefs, int generation) {
+        for (int k = 0; k < kKeys; ++k)
+            prefs.SetInt("key" + std::to_string(k), generation);
+        prefs.SetString("text", text(generation));
+        prefs.SetInt("generation", generation);
+        prefs.Save();
+    };
+    {
+        Prefs first(folder.string());
+        saveGeneration(first, 0);
+    }
     std::mt19937 random(12345);  // the same kill times on every run
     int last = 0;
     for (int round = 0; round < 30; ++round) {
@@ -128,13 +139,8 @@ TEST_F(PrefsTest, AProcessKilledWhileSavingRestartsWithTheOldOrTheNewValues) {
         if (child == 0) {
             log::SetConsoleLevel(log::Level::Error);
             Prefs prefs(folder.string());
-            for (int generation = prefs.GetInt("generation") + 1;; ++generation) {
-                for (int k = 0; k < kKeys; ++k)
-                    prefs.SetInt("key" + std::to_string(k), generation);
-                prefs.SetString("text", text(generation));
-                prefs.SetInt("generation", generation);
-                prefs.Save();
-            }
+            for (int generation = prefs.GetInt("generation") + 1;; ++generation)
+                saveGeneration(prefs, generation);
         }
         ::usleep(useconds_t(std::uniform_int_distribution<int>(200, 20000)(random)));
         ::kill(child, SIGKILL);
@@ -147,9 +153,7 @@ TEST_F(PrefsTest, AProcessKilledWhileSavingRestartsWithTheOldOrTheNewValues) {
         ASSERT_GE(generation, last) << "round " << round;
         for (int k = 0; k < kKeys; ++k)
             ASSERT_EQ(prefs.GetInt("key" + std::to_string(k), -1), generation) << "round " << round;
-        if (generation > 0) {
-            ASSERT_EQ(prefs.GetString("text"), text(generation)) << "round " << round;
-        }
+        ASSERT_EQ(prefs.GetString("text"), text(generation)) << "round " << round;
         ASSERT_EQ(warnings.count, 0) << "round " << round;
         last = generation;
     }
