@@ -19,6 +19,7 @@ constexpr float kAnkleHeight = 0.08f;
 constexpr float kLegReach = 0.80f;
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float u) {
+    if (p1 == p2) return p1;  // A held pose stays held, whatever its neighbours do.
     float u2 = u * u, u3 = u2 * u;
     return 0.5f * (2.0f * p1 + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2 +
                    (3.0f * p1 - p0 - 3.0f * p2 + p3) * u3);

@@ -10,7 +10,7 @@
 
 namespace eng::test {
 
-/// Hands at the sides, then the right hand reaches up and forward by 0.5; a still pose afterwards.
+/// Hands at the sides, then the right hand reaches up and forward by 0.5 while the root travels; still afterwards.
 inline std::unique_ptr<Clip> ReachClip(std::string name, float length = 1.0f, Vec3 rootTravel = Vec3(0)) {
     auto clip = std::make_unique<Clip>();
     clip->name = std::move(name);
@@ -21,7 +21,7 @@ inline std::unique_ptr<Clip> ReachClip(std::string name, float length = 1.0f, Ve
     ClipKey hold = reach;
     hold.time = length;
     clip->keys = {start, reach, hold};
-    if (rootTravel != Vec3(0)) clip->root = {RootKey{0, Vec3(0), 0}, RootKey{length, rootTravel, 0}};
+    if (rootTravel != Vec3(0)) clip->root = {RootKey{0, Vec3(0), 0}, RootKey{reach.time, rootTravel, 0}};
     return clip;
 }
 
