@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "engine/audio/sound_clip.h"
@@ -141,6 +142,8 @@ struct Audio::Device {
 
 Audio::Audio(AudioOptions options) : options_(options) {
     if (options_.device == AudioOptions::Device::None) return;
+    // The library's own complaints would repeat ours; a setting made by hand still wins.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     auto device = std::make_unique<Device>();
     bool opened = options_.device == AudioOptions::Device::Loopback ? device->OpenLoopback(options_.loopbackSampleRate)
                                                                     : device->OpenDefault();
