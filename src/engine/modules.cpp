@@ -4,12 +4,14 @@
 
 #include "engine/animation/animation_module.h"
 #include "engine/audio/audio.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/world.h"
 
 namespace eng {
 
 void AddEngineModules(World& world, const ModuleOptions& options) {
     // One line a module, in the order their frame steps run.
+    world.AddModule(std::make_unique<Navigation>());  // Agents move in the animation phase, before root motion.
     world.AddModule(std::make_unique<AnimationModule>());
     world.AddModule(std::make_unique<Audio>(
         AudioOptions{.device = options.window ? AudioOptions::Device::Default : AudioOptions::Device::None}));

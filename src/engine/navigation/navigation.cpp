@@ -1,0 +1,99 @@
+#include "engine/navigation/navigation.h"
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_crowd.h"
+#include "engine/navigation/nav_link.h"
+#include "engine/platform/log.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+
+void CollectSceneGeometry(World& world, NavGeometry& geometry) {
+    std::vector<NavLink*> links;
+    world.FindComponents(links);
+    for (NavLink* link : links) {
+        if (!link->enabled() || !link->end) continue;
+        geometry.links.push_back(
+            {link->transform().position(), link->end->position(), link->radius, link->bidirectional});
+    }
+}
+
+Navigation::Navigation()
+    : mesh_(std::make_unique<NavMesh>()), crowd_(std::make_unique<NavCrowd>(*mesh_)), source_(CollectSceneGeometry) {}
+
+Navigation::~Navigation() {
+    crowd_.reset();
+    for (NavAgent* agent : agents_)
+        agent->navigation_ = nullptr;
+}
+
+void Navigation::Add(NavAgent& agent) {
+    agents_.push_back(&agent);
+    crowd_->Place(agent, agent.transform().position());
+}
+
+void Navigation::Remove(NavAgent& agent) {
+    crowd_->Remove(agent);
+    std::erase(agents_, &agent);
+}
+
+void Navigation::BakeScene(World& world) {
+    NavGeometry geometry;
+    if (source_) source_(world, geometry);
+    Bake(geometry, world.sceneName().empty() ? "scene" : world.sceneName());
+}
+
+void Navigation::Bake(const NavGeometry& geometry, std::string_view cacheName) {
+    baked_ = true;
+    const std::string path = cacheName.empty() || cacheFolder.empty() ? std::string() : CachePath(cacheName);
+    if (!path.empty()) {
+        if (auto cached = NavMesh::Load(path, HashBakeInput(geometry, settings))) {
+            UseMesh(std::move(cached), true);
+            return;
+        }
+    }
+    auto baked = NavMesh::Bake(geometry, settings);
+    if (!path.empty()) baked->Save(path);
+    UseMesh(std::move(baked), false);
+}
+
+void Navigation::UseMesh(std::unique_ptr<NavMesh> mesh, bool fromCache) {
+    crowd_.reset();
+    mesh_ = std::move(mesh);
+    meshFromCache_ = fromCache;
+    crowd_ = std::make_unique<NavCrowd>(*mesh_);
+    for (NavAgent* agent : agents_) {
+        const bool hadWay = agent->hasPath_ || agent->pending_;
+        agent->onLink_ = agent->resting_ = agent->hasPath_ = agent->pending_ = false;
+        crowd_->Place(*agent, agent->movesBody ? agent->transform().position() : agent->meshPosition_);
+        Vec3 snapped;
+        if (hadWay && crowd_->Snap(agent->requested_, snapped)) {
+            agent->requested_ = agent->end_ = snapped;
+            agent->pending_ = true;
+        }
+    }
+}
+
+std::string Navigation::CachePath(std::string_view name) const {
+    // Scene names come from content; only plain characters reach the file name.
+    std::string file;
+    for (char c : name)
+        file += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+    return cacheFolder + "/" + file + ".navmesh";
+}
+
+void Navigation::BeginFrame(World& world) {
+    if (!baked_) BakeScene(world);
+}
+
+void Navigation::Animate(World& world, float dt) {
+    crowd_->Step(agents_, dt);
+}
+
+void Navigation::OnSceneUnloading(World& world) {
+    baked_ = false;
+    UseMesh(std::make_unique<NavMesh>(), false);
+}
+
+}  // namespace eng

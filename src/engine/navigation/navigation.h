@@ -1,0 +1,82 @@
+#pragma once
+// The navigation module: one mesh for the scene in play, the questions asked of it, and the crowd of agents.
+//
+// The mesh is baked from the scene's static colliders and off-mesh links at the first frame of each scene (or
+// when Bake is called), and kept on disk in `cacheFolder` under the scene's name with a hash of the geometry and
+// settings: a cache baked from other input, or damaged, is baked again and replaced.
+//
+// Agents step in the animation phase of the frame, before the animation module, so that they move after the
+// frame's updates and routines have set their destinations; root motion then adds to the move, and the next
+// step takes that on. Late updates (cameras) see where everything ended up.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/navigation/nav_geometry.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/scene/module.h"
+
+namespace eng {
+
+class NavAgent;
+class NavCrowd;
+
+class Navigation final : public Module {
+public:
+    /// m; how far from a destination the nearest mesh point is looked for.
+    static constexpr float kDestinationSearchRadius = 20;
+
+    /// Fills the geometry a scene's mesh is baked from.
+    using GeometrySource = std::function<void(World& world, NavGeometry& geometry)>;
+
+    Navigation();
+    ~Navigation() override;
+    std::string_view ModuleName() const override { return "Navigation"; }
+
+    NavBakeSettings settings;
+    /// Where baked meshes are kept between runs; empty: nothing is kept.
+    std::string cacheFolder;
+
+    /// Replaces what scenes are baked from (the default: static colliders and NavLink components).
+    void SetGeometrySource(GeometrySource source) { source_ = std::move(source); }
+    /// Bakes the scene's mesh now, from the cache when it holds the same input.
+    void BakeScene(World& world);
+    /// Bakes this geometry (kept in the cache under `cacheName` when both are given) and puts every agent on it.
+    void Bake(const NavGeometry& geometry, std::string_view cacheName = {});
+    /// Whether the mesh in use was read from the cache rather than baked.
+    bool meshFromCache() const { return meshFromCache_; }
+    /// The mesh in use; empty (never null) before the first bake and when nothing is walkable.
+    const NavMesh& mesh() const { return *mesh_; }
+
+    bool FindPath(Vec3 from, Vec3 to, NavPath& path) const { return mesh_->FindPath(from, to, path); }
+    bool Raycast(Vec3 from, Vec3 to, NavHit& hit) const { return mesh_->Raycast(from, to, hit); }
+    bool NearestPoint(Vec3 point, float radius, NavHit& hit) const { return mesh_->NearestPoint(point, radius, hit); }
+
+    // Module steps
+    void BeginFrame(World& world) override;
+    void Animate(World& world, float dt) override;
+    void OnSceneUnloading(World& world) override;
+
+private:
+    friend class NavAgent;
+
+    void Add(NavAgent& agent);
+    void Remove(NavAgent& agent);
+    void UseMesh(std::unique_ptr<NavMesh> mesh, bool fromCache);
+    std::string CachePath(std::string_view name) const;
+
+    std::unique_ptr<NavMesh> mesh_;
+    std::unique_ptr<NavCrowd> crowd_;
+    std::vector<NavAgent*> agents_;
+    GeometrySource source_;
+    bool baked_ = false;
+    bool meshFromCache_ = false;
+};
+
+/// The default geometry of a scene: the physics module's static colliders and every active NavLink.
+void CollectSceneGeometry(World& world, NavGeometry& geometry);
+
+}  // namespace eng
