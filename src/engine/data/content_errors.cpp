@@ -9,7 +9,7 @@ namespace eng {
 void ContentErrors::Report(std::string_view file, std::string_view place, std::string_view message) {
     std::string line =
         place.empty() ? fmt::format("{}: {}", file, message) : fmt::format("{}: {}: {}", file, place, message);
-    log::Error("[Content] {}", line);
+    if (logged_) log::Error("[Content] {}", line);
     if (count_++ == 0) first_ = std::move(line);
 }
 

@@ -351,7 +351,6 @@ void SceneLoading::Finish() {
         failed_ = true;
     } else {
         w.builder.Activate();
-        log::Info("[Content] scene '{}': {} root objects", scene_, w.builder.rootCount());
     }
     finished_ = true;
 }

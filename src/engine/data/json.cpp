@@ -1,5 +1,9 @@
 #include "engine/data/json.h"
 
+#include <fmt/core.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/asset.h"
@@ -48,6 +52,9 @@ Json ToJsonTree(const Value& v) {
         case Value::Kind::Number: {
             double d = v.AsNumber();
             if (d == double(int64_t(d)) && std::abs(d) < 1e15) return int64_t(d);
+            // Most fields are floats: print them as written (0.3, not 0.30000001192092896).
+            if (std::isfinite(d) && double(float(d)) == d)
+                return std::strtod(fmt::format("{}", float(d)).c_str(), nullptr);
             return d;
         }
         case Value::Kind::String:

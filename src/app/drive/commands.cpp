@@ -1,0 +1,460 @@
+#include "app/drive/commands.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/drive/named_place.h"
+#include "app/drive/paths.h"
+#include "app/game.h"
+#include "engine/data/content_library.h"
+#include "engine/data/json.h"
+#include "engine/input/input.h"
+#include "engine/input/keys.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace app {
+
+CommandTable& CommandTable::Instance() {
+    static CommandTable table;
+    return table;
+}
+
+void CommandTable::Add(std::string name, Command command) {
+    commands_[std::move(name)] = std::move(command);
+}
+
+const Command* CommandTable::Find(std::string_view name) const {
+    auto it = commands_.find(name);
+    return it == commands_.end() ? nullptr : &it->second;
+}
+
+std::string ExpectWords(const ScriptLine& line, size_t least, size_t most) {
+    size_t n = line.words.size() - 1;
+    if (n < least || n > most) return "wrong number of words";
+    return {};
+}
+
+bool ParseNumber(const std::string& word, double& out) {
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return !word.empty() && end == word.c_str() + word.size() && std::isfinite(out);
+}
+
+namespace {
+
+using eng::Value;
+
+/// Links to objects and assets compare as their paths.
+Value Plain(const Value& v) {
+    if (v.IsReference() || v.IsAsset()) return ParseValue(v.ToJson());
+    return v;
+}
+
+/// Numbers compare at float precision: fields are mostly floats, scripts write decimals.
+bool Same(const Value& a, const Value& b) {
+    Value x = Plain(a), y = Plain(b);
+    if (x.IsNumber() && y.IsNumber()) return float(x.AsNumber()) == float(y.AsNumber());
+    if (x.IsArray() && y.IsArray()) {
+        if (x.Size() != y.Size()) return false;
+        for (size_t i = 0; i < x.Size(); ++i)
+            if (!Same(x[i], y[i])) return false;
+        return true;
+    }
+    return x == y;
+}
+
+bool Near(const Value& a, const Value& b, double tolerance) {
+    if (a.IsNumber() && b.IsNumber()) return std::abs(a.AsNumber() - b.AsNumber()) <= tolerance;
+    if (a.IsArray() && b.IsArray() && a.Size() == b.Size()) {
+        for (size_t i = 0; i < a.Size(); ++i)
+            if (!Near(a[i], b[i], tolerance)) return false;
+        return true;
+    }
+    return false;
+}
+
+bool IsOperator(const std::string& op) {
+    return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
+}
+
+bool Compare(const Value& actual, const std::string& op, const Value& wanted) {
+    if (op == "==") return Same(actual, wanted);
+    if (op == "!=") return !Same(actual, wanted);
+    if (!actual.IsNumber() || !wanted.IsNumber()) return false;
+    double a = actual.AsNumber(), b = wanted.AsNumber();
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    return a >= b;
+}
+
+/// A comparison as a script writes it: PATH OP VALUE, or PATH ~ VALUE TOLERANCE.
+struct Condition {
+    std::string path;
+    std::string op;
+    Value wanted;
+    double tolerance = 0;
+
+    static std::string Parse(const std::vector<std::string>& words, size_t first, size_t last, Condition& out) {
+        if (last < first + 3) return "wanted PATH OP VALUE";
+        out.path = words[first];
+        if (std::string problem = CheckPath(out.path); !problem.empty()) return problem;
+        out.op = words[first + 1];
+        std::string value;
+        for (size_t i = first + 2; i < last; ++i)
+            value += (i > first + 2 ? " " : "") + words[i];
+        if (out.op == "~") {
+            size_t space = value.rfind(' ');
+            double tolerance = 0;
+            if (space == std::string::npos || !ParseNumber(value.substr(space + 1), tolerance) || tolerance < 0)
+                return "wanted PATH ~ VALUE TOLERANCE";
+            out.tolerance = tolerance;
+            value = value.substr(0, space);
+        } else if (!IsOperator(out.op)) {
+            return fmt::format("unknown operator '{}' (one of == != < <= > >= ~)", out.op);
+        }
+        out.wanted = ParseValue(value);
+        return {};
+    }
+
+    bool Holds(const Reading& reading) const {
+        if (!reading.missing.empty()) return false;
+        return op == "~" ? Near(reading.value, wanted, tolerance) : Compare(reading.value, op, wanted);
+    }
+
+    std::string Failure(const Reading& reading) const {
+        std::string wantedText = op == "~" ? fmt::format("{} ~ {} ± {}", path, wanted.ToJson(), tolerance)
+                                           : fmt::format("{} {} {}", path, op, wanted.ToJson());
+        std::string actual = reading.missing.empty() ? reading.value.ToJson() : "null (" + reading.missing + ")";
+        return fmt::format("wanted {}, got {}", wantedText, actual);
+    }
+};
+
+size_t WithinIndex(const ScriptLine& line) {
+    for (size_t i = line.words.size(); i-- > 1;)
+        if (line.words[i] == "within") return i;
+    return 0;
+}
+
+// wait S
+
+Outcome RunWait(Driver& driver, const ScriptLine& line) {
+    double seconds = 0;
+    ParseNumber(line.words[1], seconds);
+    for (int i = driver.FramesFor(seconds); i > 0 && !driver.contentFailed(); --i)
+        driver.Frame();
+    return Outcome::Pass();
+}
+
+std::string CheckSeconds(const ScriptLine& line) {
+    if (std::string problem = ExpectWords(line, 1, 1); !problem.empty()) return problem;
+    double seconds = 0;
+    if (!ParseNumber(line.words[1], seconds) || seconds < 0) return "wanted seconds, 0 or more";
+    return {};
+}
+
+// expect PATH OP VALUE | expect PATH ~ VALUE TOLERANCE
+
+std::string CheckExpect(const ScriptLine& line) {
+    Condition c;
+    return Condition::Parse(line.words, 1, line.words.size(), c);
+}
+
+Outcome RunExpect(Driver& driver, const ScriptLine& line) {
+    Condition c;
+    Condition::Parse(line.words, 1, line.words.size(), c);
+    Reading reading = ReadPath(driver, c.path);
+    if (!reading.bad.empty()) return Outcome::BadLine(reading.bad);
+    return c.Holds(reading) ? Outcome::Pass() : Outcome::Fail(c.Failure(reading));
+}
+
+// until PATH OP VALUE within S
+
+std::string CheckUntil(const ScriptLine& line) {
+    size_t within = WithinIndex(line);
+    double seconds = 0;
+    if (!within || within + 2 != line.words.size() || !ParseNumber(line.words[within + 1], seconds) || seconds < 0)
+        return "wanted ... within SECONDS at the end";
+    Condition c;
+    return Condition::Parse(line.words, 1, within, c);
+}
+
+Outcome RunUntil(Driver& driver, const ScriptLine& line) {
+    size_t within = WithinIndex(line);
+    Condition c;
+    Condition::Parse(line.words, 1, within, c);
+    double seconds = 0;
+    ParseNumber(line.words[within + 1], seconds);
+    int frames = driver.FramesFor(seconds);
+    for (int frame = 0;; ++frame) {
+        Reading reading = ReadPath(driver, c.path);
+        if (!reading.bad.empty()) return Outcome::BadLine(reading.bad);
+        if (c.Holds(reading)) return Outcome::Pass();
+        if (frame == frames || driver.contentFailed())
+            return Outcome::Fail(fmt::format("{} within {} s", c.Failure(reading), seconds));
+        driver.Frame();
+    }
+}
+
+// print PATH
+
+std::string CheckPrint(const ScriptLine& line) {
+    if (std::string problem = ExpectWords(line, 1, 1); !problem.empty()) return problem;
+    return CheckPath(line.words[1]);
+}
+
+Outcome RunPrint(Driver& driver, const ScriptLine& line) {
+    Reading reading = ReadPath(driver, line.words[1]);
+    if (!reading.bad.empty()) return Outcome::BadLine(reading.bad);
+    std::printf("%s = %s\n", line.words[1].c_str(), eng::WriteJson(reading.value, false).c_str());
+    std::fflush(stdout);
+    return Outcome::Pass();
+}
+
+// set PATH VALUE
+
+std::string CheckSet(const ScriptLine& line) {
+    if (line.words.size() < 3) return "wanted PATH VALUE";
+    return CheckPath(line.words[1]);
+}
+
+Outcome RunSet(Driver& driver, const ScriptLine& line) {
+    std::string problem = WritePath(driver, line.words[1], ParseValue(line.Rest(2)));
+    return problem.empty() ? Outcome::Pass() : Outcome::BadLine(problem);
+}
+
+// key NAME down|up|tap, mouse left|right down|up|tap, look DX DY
+
+bool IsPress(const std::string& word) {
+    return word == "down" || word == "up" || word == "tap";
+}
+
+void Press(Driver& driver, eng::Key key, const std::string& how) {
+    driver.world().input().KeyEvent(key, how != "up");
+    if (how == "tap") driver.ReleaseAfterFrame(int(key));
+}
+
+std::string CheckKey(const ScriptLine& line) {
+    if (std::string problem = ExpectWords(line, 2, 2); !problem.empty()) return problem;
+    if (eng::KeyFromName(line.words[1]) == eng::Key::None) return fmt::format("unknown key '{}'", line.words[1]);
+    if (!IsPress(line.words[2])) return "wanted down, up or tap";
+    return {};
+}
+
+Outcome RunKey(Driver& driver, const ScriptLine& line) {
+    Press(driver, eng::KeyFromName(line.words[1]), line.words[2]);
+    return Outcome::Pass();
+}
+
+std::string CheckMouse(const ScriptLine& line) {
+    if (std::string problem = ExpectWords(line, 2, 2); !problem.empty()) return problem;
+    if (line.words[1] != "left" && line.words[1] != "right") return "wanted left or right";
+    if (!IsPress(line.words[2])) return "wanted down, up or tap";
+    return {};
+}
+
+Outcome RunMouse(Driver& driver, const ScriptLine& line) {
+    Press(driver, line.words[1] == "left" ? eng::Key::Mouse0 : eng::Key::Mouse1, line.words[2]);
+    return Outcome::Pass();
+}
+
+std::string CheckLook(const ScriptLine& line) {
+    if (std::string problem = ExpectWords(line, 2, 2); !problem.empty()) return problem;
+    double dx = 0, dy = 0;
+    if (!ParseNumber(line.words[1], dx) || !ParseNumber(line.words[2], dy)) return "wanted two numbers of pixels";
+    return {};
+}
+
+void Look(Driver& driver, eng::Vec2 delta) {
+    eng::Input& input = driver.world().input();
+    input.MouseMoved(input.mousePosition() + delta, delta);
+}
+
+Outcome RunLook(Driver& driver, const ScriptLine& line) {
+    double dx = 0, dy = 0;
+    ParseNumber(line.words[1], dx);
+    ParseNumber(line.words[2], dy);
+    Look(driver, eng::Vec2(float(dx), float(dy)));
+    return Outcome::Pass();
+}
+
+// goto PLACE, spawn TEMPLATE X Y Z
+
+eng::Object* Hero(Driver& driver) {
+    return PathTable::Instance().FindObject(driver.world(), "hero");
+}
+
+Outcome RunGoto(Driver& driver, const ScriptLine& line) {
+    std::vector<NamedPlace*> places;
+    driver.world().FindComponents(places);
+    NamedPlace* place = nullptr;
+    for (NamedPlace* p : places)
+        if (p->PlaceName() == line.words[1]) {
+            place = p;
+            break;
+        }
+    if (!place) return Outcome::BadLine(fmt::format("no place named '{}' in this scene", line.words[1]));
+    eng::Object* hero = Hero(driver);
+    if (!hero) return Outcome::BadLine("no hero in this scene");
+    eng::Vec3 forward = eng::Flat(place->transform().forward());
+    hero->transform().SetPose(place->transform().position(), eng::LookRotation(forward));
+    for (auto& hook : Hooks().afterGoto)
+        hook(driver.world(), *hero);
+    return Outcome::Pass();
+}
+
+std::string CheckSpawn(const ScriptLine& line) {
+    if (std::string problem = ExpectWords(line, 4, 4); !problem.empty()) return problem;
+    double v = 0;
+    for (size_t i = 2; i < 5; ++i)
+        if (!ParseNumber(line.words[i], v)) return "wanted TEMPLATE X Y Z";
+    return {};
+}
+
+Outcome RunSpawn(Driver& driver, const ScriptLine& line) {
+    double x = 0, y = 0, z = 0;
+    ParseNumber(line.words[2], x);
+    ParseNumber(line.words[3], y);
+    ParseNumber(line.words[4], z);
+    eng::Vec3 offset{float(x), float(y), float(z)};
+    eng::Vec3 at = offset;
+    eng::Quat facing = eng::Identity();
+    // The offset is in the hero's frame: x to his right, z ahead.
+    if (eng::Object* hero = Hero(driver)) {
+        facing = eng::LookRotation(eng::Flat(hero->transform().forward()));
+        at = hero->transform().position() + facing * offset;
+    }
+    // A bad template is a content fault: the library's line names it, and the script stops with exit code 2.
+    if (!driver.game().content().Instantiate(line.words[1], at, facing) && !driver.contentFailed())
+        return Outcome::BadLine(fmt::format("could not spawn '{}'", line.words[1]));
+    return Outcome::Pass();
+}
+
+// monkey S
+
+bool InsideWorld(eng::Vec3 p) {
+    constexpr float kHalfWidth = 20000, kLowest = -1000, kHighest = 10000;  // m
+    return std::abs(p.x) <= kHalfWidth && std::abs(p.z) <= kHalfWidth && p.y >= kLowest && p.y <= kHighest;
+}
+
+eng::Object* FirstNonFinite(const std::vector<eng::Object*>& objects) {
+    for (eng::Object* o : objects) {
+        if (!eng::IsFinite(o->transform().position()) || !eng::IsFinite(o->transform().rotation())) return o;
+        if (eng::Object* bad = FirstNonFinite(o->children())) return bad;
+    }
+    return nullptr;
+}
+
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : driver_(driver), random_(driver.world().random()) {}
+
+    void Act() {
+        float r = random_.Value();
+        if (r < 0.4f)
+            ToggleKey(kKeys[random_.Range(0, int(std::size(kKeys)))]);
+        else if (r < 0.55f)
+            ToggleKey(random_.Chance(0.7f) ? eng::Key::Mouse0 : eng::Key::Mouse1);
+        else if (r < 0.8f)
+            Look(driver_, eng::Vec2(random_.Range(-40.0f, 40.0f), random_.Range(-20.0f, 20.0f)));
+        else if (r < 0.9f)
+            Touch();
+        else
+            for (auto& action : Hooks().monkeyActions)
+                action(driver_.world(), random_.Value());
+    }
+
+    void ReleaseAll() {
+        for (int id = 0; id < 2; ++id)
+            if (touching_[id]) driver_.world().input().TouchEvent(id, eng::Touch::Phase::Ended, touchAt_[id]);
+        driver_.world().input().ReleaseAll();
+    }
+
+private:
+    static constexpr eng::Key kKeys[] = {eng::Key::W,     eng::Key::A,         eng::Key::S,           eng::Key::D,
+                                         eng::Key::Space, eng::Key::LeftShift, eng::Key::LeftControl, eng::Key::E,
+                                         eng::Key::G,     eng::Key::R,         eng::Key::F,           eng::Key::Tab};
+
+    void ToggleKey(eng::Key key) {
+        eng::Input& input = driver_.world().input();
+        input.KeyEvent(key, !input.GetKey(key));
+    }
+
+    void Touch() {
+        const GameOptions& options = driver_.game().options();
+        int id = random_.Range(0, 2);
+        eng::Vec2 at(random_.Range(0.0f, float(options.width)), random_.Range(0.0f, float(options.height)));
+        eng::Touch::Phase phase = !touching_[id]         ? eng::Touch::Phase::Began
+                                  : random_.Chance(0.3f) ? eng::Touch::Phase::Ended
+                                                         : eng::Touch::Phase::Moved;
+        driver_.world().input().TouchEvent(id, phase, at);
+        touching_[id] = phase != eng::Touch::Phase::Ended;
+        touchAt_[id] = at;
+    }
+
+    Driver& driver_;
+    eng::Random& random_;
+    bool touching_[2] = {false, false};
+    eng::Vec2 touchAt_[2];
+};
+
+Outcome RunMonkey(Driver& driver, const ScriptLine& line) {
+    double seconds = 0;
+    ParseNumber(line.words[1], seconds);
+    Monkey monkey(driver);
+    int frames = driver.FramesFor(seconds);
+    Outcome outcome;
+    for (int frame = 0; frame < frames && !driver.contentFailed(); ++frame) {
+        monkey.Act();
+        driver.Frame();
+        if (eng::Object* bad = FirstNonFinite(driver.world().Roots())) {
+            outcome = Outcome::Fail(fmt::format("'{}' has a non-finite transform after {} frames", bad->Path(), frame));
+            break;
+        }
+        eng::Object* hero = Hero(driver);
+        if (hero && !InsideWorld(hero->transform().position())) {
+            eng::Vec3 p = hero->transform().position();
+            outcome = Outcome::Fail(fmt::format("the hero left the world, at ({:.1f}, {:.1f}, {:.1f}) after {} frames",
+                                                p.x, p.y, p.z, frame));
+            break;
+        }
+    }
+    monkey.ReleaseAll();
+    return outcome;
+}
+
+// stats
+
+Outcome RunStats(Driver& driver, const ScriptLine&) {
+    std::printf("%s\n", driver.TakeStats().c_str());
+    std::fflush(stdout);
+    return Outcome::Pass();
+}
+
+std::string CheckNone(const ScriptLine& line) {
+    return ExpectWords(line, 0, 0);
+}
+
+std::string CheckOneWord(const ScriptLine& line) {
+    return ExpectWords(line, 1, 1);
+}
+
+const CommandRegistration wait("wait", {"wait S", CheckSeconds, RunWait});
+const CommandRegistration until("until", {"until PATH OP VALUE within S", CheckUntil, RunUntil});
+const CommandRegistration expect("expect",
+                                 {"expect PATH OP VALUE | expect PATH ~ VALUE TOLERANCE", CheckExpect, RunExpect});
+const CommandRegistration print("print", {"print PATH", CheckPrint, RunPrint});
+const CommandRegistration set("set", {"set PATH VALUE", CheckSet, RunSet});
+const CommandRegistration key("key", {"key NAME down|up|tap", CheckKey, RunKey});
+const CommandRegistration mouse("mouse", {"mouse left|right down|up|tap", CheckMouse, RunMouse});
+const CommandRegistration look("look", {"look DX DY", CheckLook, RunLook});
+const CommandRegistration goTo("goto", {"goto PLACE", CheckOneWord, RunGoto});
+const CommandRegistration spawn("spawn", {"spawn TEMPLATE X Y Z", CheckSpawn, RunSpawn});
+const CommandRegistration monkey("monkey", {"monkey S", CheckSeconds, RunMonkey});
+const CommandRegistration stats("stats", {"stats", CheckNone, RunStats});
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// The driver's commands by name. Each command registers itself in its own .cpp:
+//
+//   namespace {
+//   app::CommandRegistration shot("shot", {"shot FILE.png", CheckShot, RunShot});
+//   }
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "app/drive/driver.h"
+
+namespace app {
+
+struct Command {
+    std::string usage;  ///< "wait S": shown with a bad line.
+    /// Looks at a line before the script runs: what is wrong with it, or empty.
+    std::function<std::string(const ScriptLine&)> check;
+    std::function<Outcome(Driver&, const ScriptLine&)> run;
+};
+
+class CommandTable {
+public:
+    static CommandTable& Instance();
+    void Add(std::string name, Command command);
+    const Command* Find(std::string_view name) const;
+
+private:
+    std::map<std::string, Command, std::less<>> commands_;
+};
+
+struct CommandRegistration {
+    CommandRegistration(const char* name, Command command) { CommandTable::Instance().Add(name, std::move(command)); }
+};
+
+/// Checks for a fixed number of words after the command's name.
+std::string ExpectWords(const ScriptLine& line, size_t least, size_t most);
+/// A number, or false.
+bool ParseNumber(const std::string& word, double& out);
+
+}  // namespace app

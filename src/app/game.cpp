@@ -1,0 +1,90 @@
+#include "app/game.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <system_error>
+
+#include "engine/data/content_library.h"
+#include "engine/modules.h"
+#include "engine/platform/log.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/profile_folder.h"
+#include "engine/scene/world.h"
+
+namespace app {
+namespace fs = std::filesystem;
+
+void AddGameOptions(CLI::App& cli, GameOptions& options) {
+    cli.add_option("--scene", options.scene, "Go straight to this scene (consent accepted)");
+    cli.add_option("--profile", options.profile, "The player's folder (preferences)");
+    cli.add_option("--remote-config", options.remoteConfig, "A file or URL in place of the remote configuration");
+    cli.add_option_function<std::string>(
+           "--tier", [&options](const std::string& tier) { eng::ParseEnum(tier, options.tier); },
+           "Quality tier: low, medium or high")
+        ->check(CLI::IsMember({"low", "medium", "high"}))
+        ->type_name("TIER");
+    cli.add_option_function<std::string>(
+           "--size",
+           [&options](const std::string& size) {
+               int w = 0, h = 0;
+               char extra = 0;
+               if (std::sscanf(size.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w < 1 || h < 1 || w > 16384 ||
+                   h > 16384)
+                   throw CLI::ValidationError("--size", "wanted WIDTHxHEIGHT, like 1280x720, not '" + size + "'");
+               options.width = w;
+               options.height = h;
+           },
+           "Window or picture size, WxH")
+        ->type_name("WxH");
+    cli.add_flag("--touch", options.touch, "Touch controls");
+}
+
+Game::Game(GameOptions options) : options_(std::move(options)) {}
+
+Game::~Game() = default;
+
+bool Game::Start() {
+    world_ = std::make_unique<eng::World>();
+    world_->random().Seed(options_.seed);
+    OpenProfile();
+
+    fs::path root = options_.contentFolder.empty() ? eng::ContentLibrary::FindContentFolder() : options_.contentFolder;
+    if (root.empty()) {
+        eng::log::Error("[Game] no content folder beside the program or in a folder above it");
+        return false;
+    }
+    content_ = &world_->AddModule(std::make_unique<eng::ContentLibrary>(*world_, root));
+    world_->SetSceneLoader(content_);
+    eng::AddEngineModules(*world_, {.window = options_.window, .width = options_.width, .height = options_.height});
+
+    std::error_code ec;
+    if (fs::exists(root / "scenes" / (std::string(kStartUpScene) + ".json"), ec)) {
+        if (!options_.scene.empty()) world_->prefs().SetInt("ConsentAd", 1);
+        if (!content_->Load(*world_, kStartUpScene)) return false;
+    }
+    if (options_.scene.empty()) return true;
+    // What the start-up scene keeps (its persistent services) stays; the rest gives way to the named scene.
+    world_->UnloadScene();
+    return content_->Load(*world_, options_.scene);
+}
+
+void Game::Frame(double seconds) {
+    world_->Frame(seconds);
+}
+
+void Game::OpenProfile() {
+    std::string folder = options_.profile.empty() ? eng::DefaultProfileFolder("Zorv", "ZorvCity") : options_.profile;
+    if (folder.empty()) {
+        eng::log::Warning("[Game] no profile folder; preferences are kept in memory only");
+        return;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (::access(folder.c_str(), W_OK) != 0)
+        eng::log::Warning("[Game] profile folder {} cannot be written; play goes on, preferences may not be saved",
+                          folder);
+    world_->prefs() = eng::Prefs(folder);
+}
+
+}  // namespace app

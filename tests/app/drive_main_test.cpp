@@ -1,0 +1,119 @@
+#include "app/drive/drive_main.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+/// A content folder and a script in a temporary folder, and zorv-drive's run over them.
+class DriveRun : public ::testing::Test {
+protected:
+    DriveRun() {
+        char folder[] = "/tmp/zorv-drive-test-XXXXXX";
+        root_ = mkdtemp(folder);
+        Write("content/scenes/Yard.json",
+              R"({"objects": [{"name": "Runner", "components": {"Drift": {"velocity": [1, 0, 0]}}}]})");
+    }
+    ~DriveRun() override { fs::remove_all(root_); }
+
+    void Write(const std::string& path, const std::string& text) {
+        fs::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path) << text;
+    }
+
+    /// Runs with these arguments and the script; keeps standard error's lines.
+    int Drive(std::vector<std::string> args, const std::string& script) {
+        Write("run.play", script);
+        args.insert(args.begin(), "zorv-drive");
+        args.push_back((root_ / "run.play").string());
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        ::testing::internal::CaptureStderr();
+        int code = DriveMain(int(argv.size()), argv.data(), root_ / "content");
+        std::istringstream err(::testing::internal::GetCapturedStderr());
+        errors.clear();
+        for (std::string line; std::getline(err, line);)
+            errors.push_back(line);
+        return code;
+    }
+
+    std::string Errors() const {
+        std::string all;
+        for (const auto& e : errors)
+            all += e + "\n";
+        return all;
+    }
+
+    fs::path root_;
+    std::vector<std::string> errors;
+};
+
+TEST_F(DriveRun, AScriptThatHoldsExitsZero) {
+    EXPECT_EQ(Drive({"--scene", "Yard"}, "wait 1\nexpect Runner.position.x ~ 1 0.001\n"), 0) << Errors();
+    EXPECT_TRUE(errors.empty()) << Errors();
+}
+
+TEST_F(DriveRun, AFailedCheckExitsOneWithTheLineTheWantedAndTheActualValue) {
+    EXPECT_EQ(Drive({"--scene", "Yard"}, "# comment\nwait 0.5\nexpect Runner.position.x > 2\n"), 1);
+    ASSERT_EQ(errors.size(), 1u) << Errors();
+    EXPECT_THAT(errors[0],
+                HasSubstr("run.play:3: expect Runner.position.x > 2: wanted Runner.position.x > 2, got 0.5"));
+
+    EXPECT_EQ(Drive({"--scene", "Yard"}, "until Runner.position.x >= 3 within 1\n"), 1);
+    ASSERT_EQ(errors.size(), 1u) << Errors();
+    EXPECT_THAT(errors[0], HasSubstr("wanted Runner.position.x >= 3, got 0.99"));
+}
+
+TEST_F(DriveRun, BadInputExitsTwoWithOneClearLine) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* script;
+        const char* line;
+    };
+    Write("content/scenes/Broken.json", R"({"objects": [{"name": "A"}, {"components": {"Drift": {"velocity": 1}}}]})");
+    Write("content/scenes/Cut.json", R"({"objects": [{"name": "A")");
+    const Case cases[] = {
+        {{"--scene", "Yard"}, "wait 1\nwiat 1\n", "run.play:2: wiat 1: unknown command 'wiat'"},
+        {{"--scene", "Yard"}, "expect Runner.position.x ~ 1\n", "run.play:1: expect Runner.position.x ~ 1: wanted"},
+        {{"--scene", "Yard"}, "print Runner.Drift.speed\n", "run.play:1: print Runner.Drift.speed: Drift: no field"},
+        {{"--scene", "Yard"}, "set Runner.Drift.velocity fast\n", "Drift.velocity: wanted a list of 3 numbers"},
+        {{"--scene", "Yard"}, "goto nowhere\n", "run.play:1: goto nowhere: no place named 'nowhere'"},
+        {{"--scene", "Yard"}, "key Banana tap\n", "unknown key 'Banana'"},
+        {{"--tier", "ultra"}, "wait 1\n", "--tier: ultra not in {low,medium,high}"},
+        {{"--size", "wide"}, "wait 1\n", "--size: wanted WIDTHxHEIGHT"},
+        {{"--fps", "0"}, "wait 1\n", "--fps"},
+        {{"--scene", "Broken"}, "wait 1\n", "scenes/Broken.json: objects[1].components.Drift.velocity: wanted a list"},
+        {{"--scene", "Cut"}, "wait 1\n", "scenes/Cut.json: line 1, column"},
+        {{"--scene", "Yard"}, "spawn scenes/Cut 0 0 0\n", "scenes/Cut.json: line 1, column"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Drive(c.args, c.script), 2) << c.script;
+        ASSERT_EQ(errors.size(), 1u) << c.script << "\n" << Errors();
+        EXPECT_THAT(errors[0], HasSubstr(c.line));
+    }
+}
+
+TEST_F(DriveRun, AnUnwritableProfileIsLoggedAndPlayGoesOn) {
+    Write("locked", "a file where a folder should be");
+    std::string profile = (root_ / "locked" / "profile").string();
+    EXPECT_EQ(Drive({"--scene", "Yard", "--profile", profile}, "set prefs.Volume 0.5\nwait 1.5\n"), 0);
+    ASSERT_GE(errors.size(), 2u) << Errors();
+    EXPECT_THAT(errors[0], HasSubstr("profile folder " + profile + " cannot be written"));
+    for (size_t i = 1; i < errors.size(); ++i)
+        EXPECT_THAT(errors[i], HasSubstr("could not write"));
+}
+
+}  // namespace
+}  // namespace app
