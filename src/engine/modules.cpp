@@ -6,11 +6,13 @@
 #include "engine/audio/audio.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 
 namespace eng {
 
 void AddEngineModules(World& world, const ModuleOptions& options) {
     // One line a module, in the order their frame steps run.
+    world.AddModule(std::make_unique<Tweens>(world));
     world.AddModule(std::make_unique<Navigation>());  // Agents move in the animation phase, before root motion.
     world.AddModule(std::make_unique<AnimationModule>());
     world.AddModule(std::make_unique<Audio>(
