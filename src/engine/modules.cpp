@@ -7,6 +7,8 @@
 #include "engine/navigation/navigation.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/touch_controls.h"
+#include "engine/ui/ui_module.h"
 
 namespace eng {
 
@@ -17,6 +19,8 @@ void AddEngineModules(World& world, const ModuleOptions& options) {
     world.AddModule(std::make_unique<AnimationModule>());
     world.AddModule(std::make_unique<Audio>(
         AudioOptions{.device = options.window ? AudioOptions::Device::Default : AudioOptions::Device::None}));
+    world.AddModule(std::make_unique<UiModule>(Vec2(float(options.width), float(options.height))));
+    world.AddModule(std::make_unique<TouchControls>());
 }
 
 }  // namespace eng

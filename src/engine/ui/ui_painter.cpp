@@ -115,17 +115,39 @@ void UiPainter::Shape(const UiRect& rect, Vec2 lo, Vec2 hi, const ShapeStyle& st
     for (Vec2 p : *shape)
         fanCenter += p;
     fanCenter = style.fill == FillMethod::Radial && fill < 1 ? center : fanCenter / float(shape->size());
-    FillPolygon(rect, *shape, lo, hi, style.texture, PackColor(style.color, alpha), fanCenter);
+    // Stretches the texture over lo..hi, its first row at the top.
+    glm::mat3 uv(1);
+    uv[0][0] = 1 / (hi.x - lo.x);
+    uv[1][1] = -1 / (hi.y - lo.y);
+    uv[2] = glm::vec3(-lo.x / (hi.x - lo.x), 1 + lo.y / (hi.y - lo.y), 1);
+    FillPolygon(rect, *shape, uv, style.texture, PackColor(style.color, alpha), fanCenter);
 }
 
-void UiPainter::FillPolygon(const UiRect& rect, const std::vector<Vec2>& local, Vec2 uvLo, Vec2 uvHi,
+void UiPainter::Polygon(const UiRect& rect, const std::vector<Vec2>& local, Color color, float alpha,
+                        const UiTexture* texture, const glm::mat3& uvFromLocal) {
+    if (local.size() < 3 || color.a * alpha <= 0) return;
+    Vec2 center(0);
+    for (Vec2 p : local)
+        center += p;
+    FillPolygon(rect, local, uvFromLocal, texture, PackColor(color, alpha), center / float(local.size()));
+}
+
+std::vector<Vec2> UiPainter::CirclePoints(Vec2 center, float radius, int steps) {
+    std::vector<Vec2> out;
+    for (int s = 0; s < steps; ++s) {
+        float a = 2 * std::numbers::pi_v<float> * float(s) / float(steps);
+        out.push_back(center + radius * Vec2(std::cos(a), std::sin(a)));
+    }
+    return out;
+}
+
+void UiPainter::FillPolygon(const UiRect& rect, const std::vector<Vec2>& local, const glm::mat3& uvFromLocal,
                             const UiTexture* texture, uint32_t color, Vec2 center) {
     const UiTexture* page = texture ? texture : atlas_.whitePage();
     list_.UseTexture(page);
     auto uvOf = [&](Vec2 p) {
         if (!texture) return atlas_.whiteUv();
-        Vec2 t = (p - uvLo) / (uvHi - uvLo);
-        return Vec2(t.x, 1 - t.y);
+        return Vec2(uvFromLocal * glm::vec3(p, 1));
     };
     // Points closer than a hundredth of a pixel would give the soft edge no direction.
     std::vector<Vec2> screen;
@@ -173,12 +195,8 @@ void UiPainter::Ring(const UiRect& rect, Vec2 center, float radius, float thickn
     float px = rect.pixelScale();
     int steps = std::clamp(int(radius * px * 0.6f), 24, 128);
     if (thickness >= radius) {
-        outline_.clear();
-        for (int s = 0; s < steps; ++s) {
-            float a = 2 * std::numbers::pi_v<float> * float(s) / float(steps);
-            outline_.push_back(center + radius * Vec2(std::cos(a), std::sin(a)));
-        }
-        FillPolygon(rect, outline_, center, center, nullptr, PackColor(color, alpha), center);
+        outline_ = CirclePoints(center, radius, steps);
+        FillPolygon(rect, outline_, glm::mat3(1), nullptr, PackColor(color, alpha), center);
         return;
     }
     list_.UseTexture(atlas_.whitePage());

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+#include <glm/mat3x3.hpp>
+
+#include <glm/mat3x3.hpp>
+
 #include "engine/data/enum_names.h"
 #include "engine/math/math.h"
 #include "engine/ui/draw_list.h"
@@ -42,11 +46,17 @@ public:
     void Text(const UiRect& rect, Vec2 boxMin, const std::vector<RichChar>& chars, const TextLayout& layout,
               int visible, float alpha);
 
+    /// A convex polygon in the rectangle's units; with a texture, `uvFromLocal` maps its points to the texture.
+    void Polygon(const UiRect& rect, const std::vector<Vec2>& local, Color color, float alpha,
+                 const UiTexture* texture = nullptr, const glm::mat3& uvFromLocal = glm::mat3(1));
+    /// A circle of `steps` points, for polygons.
+    static std::vector<Vec2> CirclePoints(Vec2 center, float radius, int steps);
+
     GlyphAtlas& atlas() { return atlas_; }
 
 private:
-    void FillPolygon(const UiRect& rect, const std::vector<Vec2>& local, Vec2 uvLo, Vec2 uvHi, const UiTexture* texture,
-                     uint32_t color, Vec2 center);
+    void FillPolygon(const UiRect& rect, const std::vector<Vec2>& local, const glm::mat3& uvFromLocal,
+                     const UiTexture* texture, uint32_t color, Vec2 center);
 
     UiDrawList& list_;
     GlyphAtlas& atlas_;

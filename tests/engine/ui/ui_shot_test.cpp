@@ -6,7 +6,10 @@
 
 #include <cstdlib>
 
+#include "engine/scene/transform.h"
 #include "engine/ui/draw_list_raster.h"
+#include "engine/ui/loading_screen.h"
+#include "engine/ui/minimap.h"
 #include "engine/ui/touch_button.h"
 #include "engine/ui/touch_look_area.h"
 #include "engine/ui/touch_stick.h"
@@ -21,6 +24,23 @@ namespace eng::test {
 namespace {
 
 using namespace ui_style;
+
+/// Blocks and streets seen from above, 600 m across, in place of the city's own picture.
+std::shared_ptr<UiTexture> StreetPicture() {
+    auto t = UiTexture::Solid(256, 256, Color{0.23f, 0.26f, 0.31f, 1});
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            bool street = x % 32 < 5 || y % 40 < 5;
+            bool park = x / 32 == 3 && y / 40 == 2;
+            Color c = street ? Color{0.55f, 0.58f, 0.63f, 1}
+                      : park ? Color{0.30f, 0.50f, 0.32f, 1}
+                             : Color{0.23f, 0.26f, 0.31f, 1};
+            uint32_t packed = PackColor(c);
+            for (int k = 0; k < 4; ++k)
+                t->pixels[(size_t(y) * 256 + x) * 4 + k] = uint8_t(packed >> (8 * k));
+        }
+    return t;
+}
 
 struct WidgetScene : UiFixture {
     WidgetScene() {
@@ -67,12 +87,26 @@ struct WidgetScene : UiFixture {
               36, TextAlign::BottomLeft, 24);
 
         Object& map = Anchored(hud, "Minimap", Vec2(1, 1), Vec2(-32, -32), Vec2(260, 260), Vec2(1, 1));
-        Panel(map, kPanel, 130);
-        Object& cooldown = Anchored(map, "Sweep", Vec2(0.5f), Vec2(0), Vec2(200, 200), Vec2(0.5f));
-        auto& sweep = Panel(cooldown, Color{1, 0.76f, 0.16f, 0.35f}, 100);
+        auto& minimap = map.Add<Minimap>();
+        minimap.picture = StreetPicture();
+        Object& hero = Create("Hero");
+        hero.transform().SetPose(Vec3(20, 0, -35), Euler(Vec3(0, 30, 0)));
+        minimap.follow = Ref<Transform>(&hero.transform());
+        Object& car = Create("Car");
+        car.transform().SetPosition(Vec3(60, 0, 10));
+        MinimapIcon::Add(car, "car", Color{0.4f, 0.8f, 1, 1});
+        Object& target = Create("Goal");
+        target.transform().SetPosition(Vec3(-400, 0, 300));
+        MinimapIcon::Add(target, "map-marker", kAccent);
+
+        Object& ability = Anchored(hud, "Ability", Vec2(1, 1), Vec2(-320, -32), Vec2(96, 96), Vec2(1, 1));
+        Panel(ability, kPanel, 48);
+        Object& cooldown = Anchored(ability, "Sweep", Vec2(0.5f), Vec2(0), Vec2(96, 96), Vec2(0.5f));
+        auto& sweep = Panel(cooldown, Color{1, 0.76f, 0.16f, 0.45f}, 48);
         sweep.fill = FillMethod::Radial;
         sweep.fillAmount = 0.3f;
-        Object& badge = Anchored(map, "Badge", Vec2(0.5f, 0), Vec2(0, -10), Vec2(150, 44), Vec2(0.5f));
+        Label(ability, "<icon=flash>", 46, TextAlign::Center, 0);
+        Object& badge = Anchored(map, "Badge", Vec2(0.5f, 0), Vec2(0, -6), Vec2(150, 44), Vec2(0.5f));
         badge.Get<UiRect>()->rotation = 8;
         Panel(badge, kAccent, 22);
         Label(badge, "<b><color=#15161C>NEW</color></b>", 24, TextAlign::Center, 0);
@@ -184,7 +218,7 @@ TEST(UiShot, EveryWidgetDrawsInFewBatches) {
     Picture touch = s.Shoot(Vec2(1920, 1080));
     Save(touch, "ui_touch_16x9.png");
     const UiDrawList& list = s.ui->drawList();
-    EXPECT_LE(list.batches.size(), 2u);  // panels, shapes and text share the atlas page
+    EXPECT_LE(list.batches.size(), 4u);  // panels, shapes and text share the atlas page; the map has its own
 
     // The status panel darkens what lies behind it; the health fill is green up to 72 % of the bar.
     Picture backdrop = Backdrop(1920, 1080);
@@ -197,6 +231,17 @@ TEST(UiShot, EveryWidgetDrawsInFewBatches) {
     Save(s.Shoot(Vec2(2400, 1080)), "ui_keys_20x9.png");
     Save(s.Shoot(Vec2(1440, 1080)), "ui_keys_4x3.png");
     Save(s.Shoot(Vec2(1, 1)), "ui_1x1.png");
+}
+
+TEST(UiShot, LoadingScreenCoversEverything) {
+    WidgetScene s;
+    s.AddContent("scenes/Next", R"({"objects": []})");
+    LoadingScreen::LoadScene(s.world, "Next", 4, LoadingScreen::Mode::Timed);
+    s.Step(1.5);
+    Picture p = s.Shoot(Vec2(1920, 1080));
+    Save(p, "ui_loading.png");
+    EXPECT_LT(p.At(960, 700).r, 0.1f);
+    EXPECT_GT(p.At(960 - 450 + 20, 120).r, 0.9f);  // the bar's filled start, in the accent colour
 }
 
 }  // namespace
