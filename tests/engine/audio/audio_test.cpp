@@ -96,6 +96,14 @@ TEST(AudioLoopback, SourceOnTheRightIsLouderInTheRightChannel) {
     s.world.Find("Ears")->transform().SetEulerAngles({0, 180, 0});
     Levels turned = s.SettledLevels();
     EXPECT_GT(turned.left, 2 * turned.right);
+
+    // Without a listener of its own the module asks the lookup (the main camera), here one facing the source.
+    Transform& camera = s.Create("Camera").transform();
+    camera.SetEulerAngles({0, 90, 0});
+    s.audio->SetListener(nullptr);
+    s.audio->SetListenerLookup([&camera](World&) { return &camera; });
+    Levels ahead = s.SettledLevels();
+    EXPECT_NEAR(ahead.left, ahead.right, ahead.right * 0.05);
 }
 
 TEST(AudioLoopback, SpatialSourceFadesWithDistanceAndFlatOneDoesNot) {
