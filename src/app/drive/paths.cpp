@@ -233,13 +233,26 @@ Reading ReadSpeed(Driver& driver, Object& o, const std::vector<std::string>& res
     return r;
 }
 
+/// A property whose reader another part of the game registers.
+ObjectProperty Unread(const char* name) {
+    return {[name](Driver&, Object&, const std::vector<std::string>&) {
+                Reading r;
+                r.bad = fmt::format("nothing in this build reads .{}", name);
+                return r;
+            },
+            {}};
+}
+
 PathTable& BuiltIn(PathTable& table) {
     table.AddProperty("position", {ReadPosition, WritePosition});
     table.AddProperty("active", {ReadActive, WriteActive});
     table.AddProperty("speed", {ReadSpeed, {}});
+    table.AddProperty("state", Unread("state"));
+    table.AddProperty("text", Unread("text"));
     // The hero is the object tagged Player until the game registers its own finder.
     table.AddName("hero", [](eng::World& world) { return world.FindWithTag("Player"); });
     table.AddName("player", [](eng::World& world) { return world.FindWithTag("Player"); });
+    table.AddName("camera", [](eng::World& world) { return world.FindWithTag("MainCamera"); });
     return table;
 }
 

@@ -6,8 +6,9 @@
 //   prefs.KEY   count.Component (active and enabled ones)   scene   timeScale
 //
 // OBJECT is a name or a "parent/child" path, looked up among every object of the world, or one of the names the
-// game registers (hero, player, camera). Object properties (position, speed, state...) are a table too: the
-// animation code adds "state", the UI code "text".
+// game registers (hero, player, camera; until it does, the objects tagged Player and MainCamera). Object
+// properties (position, speed, state...) are a table too: "state" (the animator's) and "text" (a UI text's) say
+// that nothing reads them until the animation and UI code register their own.
 
 #include <functional>
 #include <optional>
@@ -55,6 +56,19 @@ public:
 private:
     std::vector<std::pair<std::string, std::function<eng::Object*(eng::World&)>>> names_;
     std::vector<std::pair<std::string, ObjectProperty>> properties_;
+};
+
+/// Adds or replaces a property or a name when the program starts:
+///   namespace { app::PathPropertyRegistration state("state", {ReadAnimatorState, {}}); }
+struct PathPropertyRegistration {
+    PathPropertyRegistration(const char* name, ObjectProperty property) {
+        PathTable::Instance().AddProperty(name, std::move(property));
+    }
+};
+struct PathNameRegistration {
+    PathNameRegistration(const char* name, std::function<eng::Object*(eng::World&)> find) {
+        PathTable::Instance().AddName(name, std::move(find));
+    }
 };
 
 Reading ReadPath(Driver& driver, std::string_view path);

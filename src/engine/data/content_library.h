@@ -13,7 +13,9 @@
 //   "children": [ nodes ],
 //   "template": "props/Door"  -- start from that template; every other key of the node overrides it.
 // Overrides nest: a child written beside a template whose name matches one of the template's children overrides
-// that child, key by key and component by component (lists are replaced whole); other children are added.
+// that child, key by key and component by component; other children are added. A list takes the length the
+// override gives it, its items merged by position. A node without a name takes the template's, else the last
+// part of the template's path.
 //
 // A scene, content/scenes/NAME.json, lists root nodes and the files of its areas:
 //   {"objects": [ nodes ], "include": ["scenes/plaza/North", "scenes/plaza/South"]}

@@ -206,7 +206,9 @@ protected:
             if (ChecksValues()) WrongKind(name, "a list", *in);
             return false;
         }
-        count = in->Size();
+        // The values pass has set the list's length from the last layer of content that gives it; the references
+        // pass replays every layer and must not change it, or items built by a later layer would be lost.
+        if (ChecksValues()) count = in->Size();
         Push(in, Segment(name));
         return true;
     }

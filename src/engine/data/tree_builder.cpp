@@ -81,6 +81,7 @@ Object* TreeBuilder::BuildFromTemplate(const Value& node, const std::string& fil
     templates_.push_back(name);
     Object* object = BuildNode(*root, name + ".json", "", parent, top);
     templates_.pop_back();
+    if (object && root->IsObject() && !root->Find("name")) object->SetName(name.substr(name.rfind('/') + 1));
     return object;
 }
 

@@ -67,6 +67,22 @@ public:
 };
 eng::ComponentRegistration<UsesShade> usesShadeRegistration("DataTestUsesShade");
 
+struct Stop {
+    std::string label;
+    Ref<Object> at;
+    void Describe(Fields& f) {
+        f("label", label);
+        f("at", at);
+    }
+};
+
+class Route : public Component {
+public:
+    std::vector<Stop> stops;
+    void Describe(Fields& f) override { f("stops", stops); }
+};
+eng::ComponentRegistration<Route> routeRegistration("DataTestRoute");
+
 class Journal : public ::testing::Test {
 protected:
     Journal() { journal = &lines; }
@@ -121,6 +137,45 @@ TEST_F(ContentScene, TemplatesNestWithOverrides) {
     EXPECT_EQ(plain->Get<Probe>()->openSeconds, 2);
     EXPECT_EQ(plain->Find("Frame/Leaf")->Get<Probe>()->openSeconds, 1);
     EXPECT_EQ(plain->Get<Probe>()->partner.Get(), plain->Find("Frame/Leaf"));
+}
+
+TEST_F(ContentScene, AnOverriddenListTakesItsLengthAndMergesItemsByPosition) {
+    SceneFixture s;
+    s.AddContent("props/Bus", R"({"name": "Bus", "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}],
+        "components": {"DataTestRoute": {"stops": [{"label": "a", "at": "A"}, {"label": "b", "at": "B"}]}}})");
+    ASSERT_TRUE(s.LoadScene("Depot", R"({"objects": [
+        {"template": "props/Bus", "name": "Longer", "components": {"DataTestRoute": {
+            "stops": [{"label": "x"}, {"label": "y"}, {"label": "z", "at": "C"}]}}},
+        {"template": "props/Bus", "name": "Shorter", "components": {"DataTestRoute": {"stops": [{"at": "C"}]}}}]})"));
+    const auto& longer = s.world.Find("Longer")->Get<Route>()->stops;
+    ASSERT_EQ(longer.size(), 3u);
+    EXPECT_EQ(longer[0].label, "x");
+    EXPECT_EQ(longer[0].at->name(), "A");  // From the template's first item.
+    EXPECT_EQ(longer[1].at->name(), "B");
+    EXPECT_EQ(longer[2].label, "z");
+    EXPECT_EQ(longer[2].at->name(), "C");
+    EXPECT_EQ(longer[2].at->parent()->name(), "Longer");
+
+    const auto& shorter = s.world.Find("Shorter")->Get<Route>()->stops;
+    ASSERT_EQ(shorter.size(), 1u);
+    EXPECT_EQ(shorter[0].label, "a");
+    EXPECT_EQ(shorter[0].at->name(), "C");
+}
+
+TEST_F(ContentScene, TheWorldLoadsScenesByNameAtTheNextFrame) {
+    SceneFixture s;
+    s.AddContent("scenes/Next", R"({"objects": [{"template": "props/Lamp"}]})");
+    s.AddContent("props/Lamp", R"({"components": {"DataTestProbe": {}}})");
+    ASSERT_TRUE(s.LoadScene("First", R"({"objects": [{"name": "Old"}]})"));
+    s.world.time().fixedDeltaTime = 0.1f;
+    s.world.LoadScene("Next");
+    EXPECT_NE(s.world.Find("Old"), nullptr);
+    s.Frame();
+    EXPECT_EQ(s.world.Find("Old"), nullptr);
+    EXPECT_NE(s.world.Find("Lamp"), nullptr);  // Named after its template.
+    EXPECT_EQ(s.world.sceneName(), "Next");
+    EXPECT_EQ(s.world.time().fixedDeltaTime, Time::kDefaultFixedDelta);
+    EXPECT_THAT(lines, ElementsAre("Lamp:create", "Lamp:enable", "Lamp:start"));
 }
 
 TEST_F(ContentScene, IncludesAreBuiltAfterTheScenesOwnObjectsInOrder) {
