@@ -1,0 +1,151 @@
+// What a frame of the scene runtime costs, and what raising events and resuming routines allocate.
+//
+//   build/scene_bench
+//
+// Frame/0 is a scene of busy objects; Frame/1 adds 20,000 inactive objects, Frame/2 20,000 components without a
+// per-frame hook. Their times should stay within 10 % of Frame/0. "allocs" counts heap allocations per
+// iteration, through the replaced operator new below.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/scene/event.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+// The compiler cannot see that new and delete below are replaced as a pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace eng;
+
+constexpr int kBusyObjects = 1000;
+constexpr int kRoutines = 200;
+constexpr int kExtra = 20000;
+
+/// Work every frame, as a moving prop would do.
+class Spinner : public Component {
+public:
+    float angle = 0;
+    void OnUpdate() override {
+        angle += 90 * world().time().deltaTime;
+        if (angle > 360) angle -= 360;
+    }
+};
+
+/// Settings and nothing per frame, like most components.
+class Settings : public Component {
+public:
+    float value = 1;
+};
+
+class Pulser : public Component {
+public:
+    int beats = 0;
+    Routine Pulse() {
+        for (;;) {
+            co_await NextFrame();
+            ++beats;
+        }
+    }
+    void Hear(int n) { beats += n; }
+};
+
+void BuildBusyScene(World& world) {
+    for (int i = 0; i < kBusyObjects; ++i)
+        world.CreateObject("busy").Add<Spinner>();
+    for (int i = 0; i < kRoutines; ++i) {
+        Pulser& p = world.CreateObject("pulse").Add<Pulser>();
+        p.StartRoutine(p.Pulse());
+    }
+}
+
+void AddExtra(World& world, int kind) {
+    for (int i = 0; i < kExtra; ++i) {
+        if (kind == 1) {
+            Object& o = world.CreateObject("asleep");
+            o.SetActive(false);
+            o.Add<Spinner>();
+        } else if (kind == 2) {
+            world.CreateObject("still").Add<Settings>();
+        }
+    }
+}
+
+void Frame(benchmark::State& state) {
+    World world;
+    BuildBusyScene(world);
+    AddExtra(world, int(state.range(0)));
+    for (int i = 0; i < 10; ++i)
+        world.Frame(1.0 / 60.0);
+    long before = allocations.load();
+    for (auto _ : state)
+        world.Frame(1.0 / 60.0);
+    state.counters["allocs"] =
+        benchmark::Counter(double(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(Frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void RaiseEvent(benchmark::State& state) {
+    World world;
+    Event<int> event;
+    for (int i = 0; i < 10; ++i)
+        event.Add(&world.CreateObject("ear").Add<Pulser>(), &Pulser::Hear);
+    int heard = 0;
+    event.Add([&heard](int n) { heard += n; });
+    long before = allocations.load();
+    for (auto _ : state)
+        event.Raise(1);
+    state.counters["allocs"] =
+        benchmark::Counter(double(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    benchmark::DoNotOptimize(heard);
+}
+BENCHMARK(RaiseEvent);
+
+void ResumeRoutines(benchmark::State& state) {
+    World world;
+    for (int i = 0; i < kRoutines; ++i) {
+        Pulser& p = world.CreateObject("pulse").Add<Pulser>();
+        p.StartRoutine(p.Pulse());
+    }
+    RoutineScheduler& routines = world.routines();
+    auto step = [&] {
+        ++routines.clock.frame;
+        routines.ResumeFrameWaits();
+    };
+    for (int i = 0; i < 10; ++i)
+        step();
+    long before = allocations.load();
+    for (auto _ : state)
+        step();
+    state.counters["allocs"] =
+        benchmark::Counter(double(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * kRoutines);
+}
+BENCHMARK(ResumeRoutines);
+
+}  // namespace
+
+BENCHMARK_MAIN();
