@@ -5,6 +5,7 @@
 #include "engine/animation/animation_module.h"
 #include "engine/audio/audio.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/touch_controls.h"
@@ -14,6 +15,7 @@ namespace eng {
 
 void AddEngineModules(World& world, const ModuleOptions& options) {
     // One line a module, in the order their frame steps run.
+    world.AddModule(std::make_unique<Physics>());  // Before drawing, bodies are placed between steps.
     world.AddModule(std::make_unique<Tweens>(world));
     world.AddModule(std::make_unique<Navigation>());  // Agents move in the animation phase, before root motion.
     world.AddModule(std::make_unique<AnimationModule>());

@@ -22,6 +22,7 @@ Transform* Transform::parent() const {
 void Transform::MarkDirty() {
     // Descendants move too; their versions must change even when their cached matrices are already stale.
     ++version_;
+    ++changeCount_;
     dirty_ = true;
     for (Object* child : object().children())
         child->transform().MarkDirty();

@@ -53,6 +53,8 @@ public:
     Transform* parent() const;
     /// Counts every change of the world pose, the parent's included; physics reads it to sync colliders.
     uint64_t version() const { return version_; }
+    /// Counts every change of any transform in the process; when it has not moved, no version has.
+    static uint64_t ChangeCount() { return changeCount_; }
 
     void Describe(Fields& fields) override;
 
@@ -67,6 +69,7 @@ private:
     mutable Mat4 world_{1};
     mutable bool dirty_ = true;
     uint64_t version_ = 1;
+    static inline uint64_t changeCount_ = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,295 @@
+// The step: settings and moves read in, the solver, poses written back, then who touches whom.
+
+#include <algorithm>
+
+#include "engine/physics/joint.h"
+#include "engine/physics/narrowphase.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_internal.h"
+#include "engine/physics/raycast_wheel.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+namespace {
+
+btVector3 PointVelocity(const BodySlot* b, const btVector3& point) {
+    if (!b) return {0, 0, 0};
+    return b->linearBefore + b->angularBefore.cross(point - b->body->getCenterOfMassPosition());
+}
+
+void MoveKinematic(BodySlot& b, float dt) {
+    if (!b.hasMoveTarget) return;
+    b.hasMoveTarget = false;
+    btTransform from = b.body->getWorldTransform();
+    btTransform to = ToBt(b.movePosition, b.moveRotation) * b.principal;
+    btVector3 linear, angular;
+    btTransformUtil::calculateVelocity(from, to, dt, linear, angular);
+    b.body->setLinearVelocity(linear);
+    b.body->setAngularVelocity(angular);
+    b.body->setInterpolationWorldTransform(from);
+    b.body->setWorldTransform(to);
+    b.transform->SetPose(b.movePosition, b.moveRotation);
+    b.version = b.transform->version();
+}
+
+void Damp(BodySlot& b, float dt) {
+    btRigidBody& body = *b.body;
+    if (!body.isActive()) return;
+    body.setLinearVelocity(body.getLinearVelocity() / (1 + std::max(0.0f, b.rb->drag) * dt));
+    body.setAngularVelocity(body.getAngularVelocity() / (1 + std::max(0.0f, b.rb->angularDrag) * dt));
+}
+
+}  // namespace
+
+void JointSlot::Destroy(PhysicsWorld& w) {
+    if (!constraint) return;
+    w.world.removeConstraint(constraint.get());
+    constraint.reset();
+}
+
+void Physics::StepPhysics(World& world, float dt) {
+    PhysicsWorld& w = *impl_;
+    w.Sync();
+    for (auto& b : w.bodies) {
+        if (b->shapeDirty) w.RebuildBody(*b);
+        w.ApplyBodySettings(*b);
+    }
+    for (auto& j : w.joints)
+        j->joint->Connect(w);
+    for (RaycastWheel* wheel : w.wheels)
+        wheel->Simulate(*this, dt);
+    for (auto& b : w.bodies) {
+        if (b->kinematic) {
+            b->body->setLinearVelocity(btVector3(0, 0, 0));
+            b->body->setAngularVelocity(btVector3(0, 0, 0));
+            MoveKinematic(*b, dt);
+        } else {
+            Damp(*b, dt);
+        }
+        b->linearBefore = b->body->getLinearVelocity();
+        b->angularBefore = b->body->getAngularVelocity();
+        b->previous = b->current;
+    }
+    w.world.stepSimulation(dt, 0, dt);
+    w.lastStep = dt;
+    w.lastStepTime = world.time().fixedTime;
+    WriteBack();
+    FindTriggers();
+    FindContacts();
+}
+
+void Physics::WriteBack() {
+    PhysicsWorld& w = *impl_;
+    for (auto& b : w.bodies) {
+        if (!b->inWorld || b->kinematic) continue;
+        btTransform pose = b->ObjectPose();
+        b->current = pose;
+        if (!b->body->isActive() && b->version == b->transform->version()) continue;
+        b->transform->SetPose(ToVec(pose.getOrigin()), Normalized(ToQuat(pose.getRotation())));
+        b->version = b->transform->version();
+        for (ColliderSlot* s : b->colliders)
+            s->version = s->transform->version();
+    }
+}
+
+void Physics::FindTriggers() {
+    PhysicsWorld& w = *impl_;
+    auto& found = w.triggerScratch;
+    found.clear();
+    for (auto& sp : w.colliders) {
+        ColliderSlot& t = *sp;
+        if (!t.trigger()) continue;
+        OverlapSlot(t, w.overlapScratch);
+        for (Collider* c : w.overlapScratch) {
+            ColliderSlot* o = c->slot_;
+            if (o == &t || (o->trigger() && o->order < t.order)) continue;
+            if (!LayerCollision(t.layer(), o->layer())) continue;
+            bool first = t.order < o->order;
+            found.push_back({first ? &t : o, first ? o : &t, std::min(t.order, o->order), std::max(t.order, o->order)});
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    auto queue = [&](PendingEvent::Type type, const TriggerPair& p) {
+        w.pending.push_back({type, p.a, p.b, p.a->collider->Life(), p.b->collider->Life(), {}});
+    };
+    size_t i = 0, j = 0;
+    auto& old = w.triggerPairs;
+    while (i < found.size() || j < old.size()) {
+        if (j == old.size() || (i < found.size() && found[i] < old[j])) {
+            queue(PendingEvent::TriggerEnter, found[i++]);
+        } else if (i == found.size() || old[j] < found[i]) {
+            queue(PendingEvent::TriggerExit, old[j++]);
+        } else {
+            queue(PendingEvent::TriggerStay, found[i++]);
+            ++j;
+        }
+    }
+    std::swap(w.triggerPairs, found);
+}
+
+void Physics::FindContacts() {
+    PhysicsWorld& w = *impl_;
+    auto& found = w.contactScratch;
+    found.clear();
+    int manifolds = w.dispatcher.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        btPersistentManifold* manifold = w.dispatcher.getManifoldByIndexInternal(m);
+        const btCollisionObject* objectA = manifold->getBody0();
+        const btCollisionObject* objectB = manifold->getBody1();
+        for (int k = 0; k < manifold->getNumContacts(); ++k) {
+            const btManifoldPoint& point = manifold->getContactPoint(k);
+            if (point.getDistance() > 0.01f) continue;
+            ColliderSlot* a = w.ColliderOf(objectA, point.m_index0);
+            ColliderSlot* b = w.ColliderOf(objectB, point.m_index1);
+            if (!a || !b || a->trigger() || b->trigger() || a->capsuleMover || b->capsuleMover) continue;
+            btVector3 normalOnA = point.m_normalWorldOnB;  // B's surface normal, toward A.
+            if (b->order < a->order) {
+                std::swap(a, b);
+                normalOnA = -normalOnA;
+            }
+            btVector3 at = point.getPositionWorldOnB();
+            Contact c;
+            c.collider = a->collider;
+            c.otherCollider = b->collider;
+            c.otherBody = b->body ? b->body->rb : nullptr;
+            c.point = ToVec(at);
+            c.normal = ToVec(normalOnA);
+            c.relativeVelocity = ToVec(PointVelocity(b->body, at) - PointVelocity(a->body, at));
+            c.impulse = ToVec(normalOnA * point.getAppliedImpulse());
+            c.pointCount = 1;
+            found.push_back({a, b, a->order, b->order, c});
+        }
+    }
+    std::stable_sort(found.begin(), found.end());
+    // One record a pair: the first point, the impulses summed.
+    size_t kept = 0;
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (kept > 0 && found[kept - 1].orderA == found[i].orderA && found[kept - 1].orderB == found[i].orderB) {
+            Contact& c = found[kept - 1].seenByA;
+            c.impulse += found[i].seenByA.impulse;
+            ++c.pointCount;
+        } else {
+            found[kept++] = found[i];
+        }
+    }
+    found.resize(kept);
+    auto queue = [&](PendingEvent::Type type, const ContactPair& p) {
+        w.pending.push_back({type, p.a, p.b, p.a->collider->Life(), p.b->collider->Life(), p.seenByA});
+    };
+    auto before = [](const ContactPair& x, const ContactPair& y) { return x < y; };
+    size_t i = 0, j = 0;
+    auto& old = w.contactPairs;
+    while (i < found.size() || j < old.size()) {
+        if (j == old.size() || (i < found.size() && before(found[i], old[j]))) {
+            queue(PendingEvent::ContactEnter, found[i++]);
+        } else if (i == found.size() || before(old[j], found[i])) {
+            queue(PendingEvent::ContactExit, old[j++]);
+        } else {
+            queue(PendingEvent::ContactStay, found[i++]);
+            ++j;
+        }
+    }
+    std::swap(w.contactPairs, found);
+}
+
+namespace {
+
+bool StillThere(const std::weak_ptr<LifeToken>& life, const ColliderSlot* s) {
+    auto token = life.lock();
+    return token && token->alive && SlotOf(*s->collider) == s && s->collider->object().activeInHierarchy() &&
+           s->collider->enabled();
+}
+
+/// The collider's own object, then its body's if that is another.
+template <class F>
+void ForEachReceiver(Collider& collider, F&& call) {
+    Object& own = collider.object();
+    for (size_t i = 0; i < own.components().size(); ++i)
+        call(*own.components()[i]);
+    RigidBody* body = collider.attachedRigidBody();
+    if (!body || &body->object() == &own) return;
+    Object& other = body->object();
+    for (size_t i = 0; i < other.components().size(); ++i)
+        call(*other.components()[i]);
+}
+
+Contact Flipped(const Contact& c) {
+    Contact f = c;
+    std::swap(f.collider, f.otherCollider);
+    f.otherBody = c.collider ? c.collider->attachedRigidBody() : nullptr;
+    f.normal = -c.normal;
+    f.relativeVelocity = -c.relativeVelocity;
+    f.impulse = -c.impulse;
+    return f;
+}
+
+}  // namespace
+
+void Physics::DispatchPhysicsCallbacks(World&) {
+    PhysicsWorld& w = *impl_;
+    std::vector<PendingEvent> events;
+    events.swap(w.pending);
+    for (size_t e = 0; e < events.size(); ++e) {
+        PendingEvent& ev = events[e];
+        // Something an earlier callback switched off or removed hears nothing more.
+        auto live = [&] { return StillThere(ev.lifeA, ev.a) && StillThere(ev.lifeB, ev.b); };
+        if (!live()) continue;
+        Collider& a = *ev.a->collider;
+        Collider& b = *ev.b->collider;
+        for (int side = 0; side < 2; ++side) {
+            Collider& self = side == 0 ? a : b;
+            Collider& other = side == 0 ? b : a;
+            Contact contact = side == 0 ? ev.contact : Flipped(ev.contact);
+            std::vector<Component*> receivers;
+            ForEachReceiver(self, [&](Component& c) { receivers.push_back(&c); });
+            std::vector<std::weak_ptr<LifeToken>> lives;
+            for (Component* c : receivers)
+                lives.push_back(c->Life());
+            for (size_t r = 0; r < receivers.size(); ++r) {
+                if (!live()) break;
+                auto token = lives[r].lock();
+                if (!token || !token->alive) continue;
+                Component& c = *receivers[r];
+                switch (ev.type) {
+                    case PendingEvent::TriggerEnter:
+                        c.OnTriggerEnter(other);
+                        break;
+                    case PendingEvent::TriggerStay:
+                        c.OnTriggerStay(other);
+                        break;
+                    case PendingEvent::TriggerExit:
+                        c.OnTriggerExit(other);
+                        break;
+                    case PendingEvent::ContactEnter:
+                        c.OnContactEnter(contact);
+                        break;
+                    case PendingEvent::ContactStay:
+                        c.OnContactStay(contact);
+                        break;
+                    case PendingEvent::ContactExit:
+                        c.OnContactExit(contact);
+                        break;
+                }
+            }
+        }
+    }
+}
+
+void Physics::Draw(World& world) {
+    PhysicsWorld& w = *impl_;
+    float alpha = std::clamp(float((world.time().time - w.lastStepTime) / std::max(1e-6f, w.lastStep)), 0.0f, 1.0f);
+    for (auto& b : w.bodies) {
+        if (!b->rb->interpolate || b->kinematic || !b->inWorld) continue;
+        btVector3 p = lerp(b->previous.getOrigin(), b->current.getOrigin(), alpha);
+        btQuaternion q = slerp(b->previous.getRotation(), b->current.getRotation(), alpha);
+        b->transform->SetPose(ToVec(p), Normalized(ToQuat(q)));
+        b->version = b->transform->version();
+        for (ColliderSlot* s : b->colliders)
+            s->version = s->transform->version();
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,249 @@
+// What every query promises beyond the distances: starts inside, misses, order, filters, thin probes.
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/mesh_collider.h"
+#include "engine/platform/log.h"
+#include "physics_scene.h"
+
+namespace eng {
+namespace {
+
+using test::PhysicsScene;
+
+TEST(Queries, ACastIgnoresWhatItStartsInsideAndGoesOn) {
+    PhysicsScene s;
+    auto& inner = s.Box({0, 0, 0}, {2, 2, 2});
+    auto& far = s.Box({0, 0, 5}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, &far);
+    EXPECT_NEAR(hit.distance, 4, 1e-4f);
+    ASSERT_TRUE(s.physics.SphereCast({0, 0, 0}, 0.3f, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, &far);
+    EXPECT_NEAR(hit.distance, 3.7f, 1e-4f);
+    // Overlaps do report it.
+    std::vector<Collider*> found;
+    EXPECT_EQ(s.physics.OverlapSphere({0, 0, 0}, 0.1f, found), 1);
+    EXPECT_EQ(found[0], &inner);
+}
+
+TEST(Queries, OnlyTheAllHitsSphereCastReportsAStartingOverlap) {
+    PhysicsScene s;
+    auto& inner = s.Box({0, 0, 0}, {2, 2, 2});
+    auto& far = s.Box({0, 0, 5}, {2, 2, 2});
+    std::vector<RaycastHit> hits;
+    ASSERT_EQ(s.physics.SphereCastAll({0, 0, 0}, 0.3f, {0, 0, 2}, hits), 2);
+    EXPECT_EQ(hits[0].collider, &inner);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(hits[0].point, Vec3(0));
+    EXPECT_EQ(hits[0].normal, Vec3(0, 0, -1));
+    EXPECT_EQ(hits[1].collider, &far);
+    EXPECT_EQ(s.physics.RaycastAll({0, 0, 0}, {0, 0, 1}, hits), 1);
+    EXPECT_EQ(s.physics.BoxCastAll({0, 0, 0}, Vec3(0.2f), {0, 0, 1}, hits), 1);
+    EXPECT_EQ(s.physics.CapsuleCastAll({0, -0.2f, 0}, {0, 0.2f, 0}, 0.1f, {0, 0, 1}, hits), 1);
+}
+
+TEST(Queries, ARayStartingOnASurfaceHitsGoingInAndMissesGoingOut) {
+    PhysicsScene s;
+    auto& box = s.Box({0, 0, 0}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(s.physics.Raycast({0, 1, 0}, {0.3f, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &box);
+    EXPECT_EQ(hit.distance, 0);
+    EXPECT_EQ(hit.normal, Vec3(0, 1, 0));
+    EXPECT_FALSE(s.physics.Raycast({0, 1, 0}, {0.3f, 1, 0}, hit));
+    EXPECT_FALSE(s.physics.SphereCast({0, 1.5f, 0}, 0.5f, {0, 1, 0}, hit));
+    ASSERT_TRUE(s.physics.SphereCast({0, 1.5f, 0}, 0.5f, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 0, 1e-4f);
+}
+
+TEST(Queries, AMissIsAllZeroAndAZeroDirectionHitsNothing) {
+    PhysicsScene s;
+    s.Box({0, 0, 5}, {2, 2, 2});
+    RaycastHit hit;
+    hit.distance = 3;
+    hit.point = Vec3(1);
+    EXPECT_FALSE(s.physics.Raycast({0, 0, 0}, {0, 1, 0}, hit));
+    EXPECT_EQ(hit.point, Vec3(0));
+    EXPECT_EQ(hit.normal, Vec3(0));
+    EXPECT_EQ(hit.distance, 0);
+    EXPECT_EQ(hit.collider, nullptr);
+    EXPECT_FALSE(s.physics.Raycast({0, 0, 0}, {0, 0, 0}, hit));
+    EXPECT_FALSE(s.physics.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1e-7f}, hit));
+    EXPECT_FALSE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, 2.9f));
+    // Directions arrive unnormalised; distances are along the unit direction.
+    ASSERT_TRUE(s.physics.Raycast({0, 0, 0}, {0, 0, 40}, hit));
+    EXPECT_NEAR(hit.distance, 4, 1e-4f);
+}
+
+TEST(Queries, NonFiniteInputIsRefusedAndLogged) {
+    PhysicsScene s;
+    s.Box({0, 0, 0}, {2, 2, 2});
+    int errors = log::Count(log::Level::Error);
+    RaycastHit hit;
+    EXPECT_FALSE(s.physics.Raycast({NAN, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_FALSE(s.physics.SphereCast({0, 0, -5}, INFINITY, {0, 0, 1}, hit));
+    EXPECT_FALSE(s.physics.BoxCast({0, 0, -5}, Vec3(1), {0, NAN, 1}, hit));
+    std::vector<Collider*> found;
+    EXPECT_EQ(s.physics.OverlapSphere({0, INFINITY, 0}, 1, found), 0);
+    EXPECT_EQ(log::Count(log::Level::Error), errors + 4);
+    EXPECT_EQ(hit.collider, nullptr);
+}
+
+TEST(Queries, AllHitsComeNearestFirstEachColliderOnce) {
+    PhysicsScene s;
+    // Two children of one body, and two equal-distance statics created in reverse order of position.
+    auto& body = s.BoxBody({0, 0, 10}, {1, 1, 1});
+    Object& child = s.Create("Child", &body.object());
+    child.transform().SetLocalPosition({0, 0, 1});
+    auto& second = child.Add<BoxCollider>();
+    auto& a = s.Box({-0.2f, 0, 5}, {0.2f, 2, 1});
+    auto& b = s.Box({0.2f, 0, 5}, {0.2f, 2, 1});
+    std::vector<RaycastHit> hits;
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        ASSERT_EQ(s.physics.SphereCastAll({0, 0, 0}, 0.5f, {0, 0, 1}, hits), 4);
+        EXPECT_EQ(hits[0].collider, &a);  // Equal distances: creation order.
+        EXPECT_EQ(hits[1].collider, &b);
+        EXPECT_EQ(hits[2].collider, body.Get<BoxCollider>());
+        EXPECT_EQ(hits[3].collider, &second);
+        EXPECT_EQ(hits[3].rigidBody(), &body);
+    }
+}
+
+TEST(Queries, SeeTransformsMovedThisFrameAndHonourMasksAndTriggers) {
+    PhysicsScene s;
+    auto& box = s.Box({0, 0, 5}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    box.transform().SetPosition({0, 0, 8});
+    ASSERT_TRUE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 7, 1e-4f);
+
+    box.object().SetLayer(3);
+    EXPECT_FALSE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, INFINITY, 1u << 0));
+    EXPECT_TRUE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, INFINITY, 1u << 3));
+    box.object().SetLayer(Layers::kIgnoreRaycast);
+    EXPECT_FALSE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit)) << "the default mask leaves this layer out";
+    // The layer matrix binds collisions, never queries.
+    box.object().SetLayer(3);
+    s.physics.SetLayerCollision(0, 3, false);
+    EXPECT_TRUE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+
+    auto& trigger = s.Box({0, 0, 2}, {2, 2, 0.5f});
+    trigger.isTrigger = true;
+    trigger.Refresh();
+    ASSERT_TRUE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, &box) << "triggers are ignored by default";
+    ASSERT_TRUE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, INFINITY, kDefaultQueryMask, QueryTriggers::Collide));
+    EXPECT_EQ(hit.collider, &trigger);
+    s.physics.queriesHitTriggers = true;
+    ASSERT_TRUE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, &trigger);
+    ASSERT_TRUE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, INFINITY, kDefaultQueryMask, QueryTriggers::Ignore));
+    EXPECT_EQ(hit.collider, &box);
+}
+
+TEST(Queries, ThinProbesGetTheTrueSurfaceWithoutMargin) {
+    PhysicsScene s;
+    s.Box({0, 0, 0}, {4, 1, 4}, Euler({0, 30, 0}));
+    RaycastHit hit;
+    struct Probe {
+        const char* name;
+        bool (*cast)(Physics&, RaycastHit&);
+    };
+    const Probe probes[] = {
+        {"sphere",
+         [](Physics& p, RaycastHit& h) {
+             return p.SphereCast({0.3f, 3, 0.2f}, 0.005f, {0, -1, 0}, h);
+         }},
+        {"box",
+         [](Physics& p, RaycastHit& h) {
+             return p.BoxCast({0.3f, 3, 0.2f}, Vec3(0.005f), {0, -1, 0}, h);
+         }},
+        {"capsule",
+         [](Physics& p, RaycastHit& h) {
+             return p.CapsuleCast({0.3f, 3, 0.2f}, {0.3f, 3.001f, 0.2f}, 0.005f, {0, -1, 0}, h);
+         }},
+    };
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.name);
+        ASSERT_TRUE(probe.cast(s.physics, hit));
+        EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f);
+        EXPECT_NEAR(hit.distance, 2.495f, 1e-4f);
+        EXPECT_LT(Angle(hit.normal, kUp), 0.05f);
+    }
+}
+
+TEST(Queries, SphereOnAnEdgeAndBoxOnAFace) {
+    PhysicsScene s;
+    s.Box({0, 0, 0}, {2, 2, 2});
+    RaycastHit hit;
+    // Passing the top edge at x = 1: the normal runs from the edge to the sphere's centre.
+    ASSERT_TRUE(s.physics.SphereCast({1.3f, 3, 0}, 0.5f, {0, -1, 0}, hit));
+    Vec3 centre = Vec3(1.3f, 3 - hit.distance, 0);
+    EXPECT_NEAR(Length(hit.point - Vec3(1, 1, 0)), 0, 1e-3f);
+    EXPECT_LT(Angle(hit.normal, centre - Vec3(1, 1, 0)), 0.1f);
+    // A box coming down flat on the top face touches at the middle of the patch, not at a corner.
+    ASSERT_TRUE(s.physics.BoxCast({0.4f, 3, -0.3f}, {0.3f, 0.2f, 0.3f}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 1.8f, 1e-4f);
+    EXPECT_LT(Length(hit.point - Vec3(0.4f, 1, -0.3f)), 1e-3f);
+    // Half over the edge: the middle of the part that overlaps.
+    ASSERT_TRUE(s.physics.BoxCast({1.0f, 3, 0}, {0.4f, 0.2f, 0.4f}, {0, -1, 0}, hit));
+    EXPECT_LT(Length(hit.point - Vec3(0.8f, 1, 0)), 1e-3f);
+    EXPECT_LT(Angle(hit.normal, kUp), 0.05f);
+}
+
+TEST(Queries, MeshesOverlapsClosestPointAndBounds) {
+    PhysicsScene s;
+    Object& ground = s.Create("Ground");
+    auto& mesh = ground.Add<MeshCollider>();
+    mesh.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    mesh.indices = {0, 2, 1, 0, 3, 2};
+    mesh.Refresh();
+    RaycastHit hit;
+    ASSERT_TRUE(s.physics.Raycast({1, 2, 1}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &mesh);
+    EXPECT_NEAR(hit.distance, 2, 1e-4f);
+    ASSERT_TRUE(s.physics.SphereCast({1, 2, 1}, 0.5f, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
+    EXPECT_LT(Angle(hit.normal, kUp), 0.05f);
+    ASSERT_TRUE(s.physics.CapsuleCast({1, 2, 1}, {1, 3, 1}, 0.3f, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 1.7f, 1e-4f);
+    EXPECT_TRUE(s.physics.CheckSphere({0, 0.2f, 0}, 0.3f));
+    EXPECT_FALSE(s.physics.CheckSphere({0, 0.4f, 0}, 0.3f));
+
+    auto& box = s.Box({10, 0, 0}, {2, 2, 2}, Euler({0, 45, 0}));
+    EXPECT_NEAR(Length(box.ClosestPoint({10, 5, 0}) - Vec3(10, 1, 0)), 0, 1e-5f);
+    EXPECT_EQ(box.ClosestPoint({10, 0.5f, 0}), Vec3(10, 0.5f, 0));
+    Bounds b = box.bounds();
+    EXPECT_NEAR(b.max.x, 10 + std::sqrt(2.0f), 1e-5f);
+    // A disabled box still answers.
+    box.SetEnabled(false);
+    EXPECT_NEAR(Length(box.ClosestPoint({10, 5, 0}) - Vec3(10, 1, 0)), 0, 1e-5f);
+    EXPECT_NEAR(box.bounds().min.y, -1, 1e-5f);
+    EXPECT_FALSE(s.physics.Raycast({10, 5, 0}, {0, -1, 0}, hit, 3));
+    EXPECT_NEAR(Length(mesh.ClosestPoint({2, 3, -1}) - Vec3(2, 0, -1)), 0, 1e-5f);
+}
+
+TEST(Queries, AZeroSizeColliderIsAnErrorThatNamesIt) {
+    PhysicsScene s;
+    int errors = log::Count(log::Level::Error);
+    std::string said;
+    int sink = log::AddSink([&](log::Level, std::string_view line) { said += std::string(line); });
+    Object& o = s.Create("Crate");
+    auto& box = o.Add<BoxCollider>();
+    box.size = {1, 0, 1};
+    box.Refresh();
+    auto& sphere = o.Add<SphereCollider>();
+    sphere.radius = 0;
+    RaycastHit hit;
+    EXPECT_FALSE(s.physics.Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    log::RemoveSink(sink);
+    EXPECT_EQ(log::Count(log::Level::Error), errors + 2);
+    EXPECT_NE(said.find("Crate (BoxCollider)"), std::string::npos);
+    EXPECT_NE(said.find("Crate (SphereCollider)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace eng
