@@ -2,10 +2,11 @@
 // Fades, blocks or disables a whole subtree of UI at once.
 
 #include "engine/scene/component.h"
+#include "engine/tween/tween_targets.h"
 
 namespace eng {
 
-class UiGroup final : public Component {
+class UiGroup final : public Component, public FadeTarget {
 public:
     float alpha = 1;            ///< Multiplies the alpha of everything below.
     bool blocksPointer = true;  ///< False: pointers pass through the subtree to whatever lies behind.
@@ -13,6 +14,8 @@ public:
     bool ignoreParentGroups = false;
 
     void Describe(Fields& f) override;
+    float FadeAlpha() const override { return alpha; }
+    void SetFadeAlpha(float a) override { alpha = a; }
 };
 
 }  // namespace eng

@@ -3,13 +3,14 @@
 
 #include <memory>
 
+#include "engine/tween/tween_targets.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_painter.h"
 
 namespace eng {
 
-class UiImage final : public UiGraphic {
+class UiImage final : public UiGraphic, public FadeTarget, public FillTarget {
 public:
     float cornerRadius = 0;  ///< Canvas units.
     FillMethod fill = FillMethod::None;
@@ -22,8 +23,10 @@ public:
     void Describe(Fields& f) override;
     void Paint(UiPainter& painter, const UiRect& rect, float alpha) override;
 
-    void SetFillAmount(float amount);
-    void SetAlpha(float a) { color.a = a; }
+    void SetFillAmount(float amount) override;
+    float FillAmount() const override { return fillAmount; }
+    float FadeAlpha() const override { return color.a; }
+    void SetFadeAlpha(float a) override { color.a = a; }
 };
 
 }  // namespace eng

@@ -1,24 +1,20 @@
 #include "engine/ui/ui_panel.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/data/fields.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace eng {
 namespace {
 
 ComponentRegistration<UiPanel> registration("UiPanel");
 
-float EaseOutBack(float t) {
-    constexpr float c1 = 1.70158f, c3 = c1 + 1;
-    return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
-}
+constexpr float kClosedScale = 0.9f;
 
 }  // namespace
 
@@ -32,64 +28,91 @@ void UiPanel::Describe(Fields& f) {
     f.Method("Close", &UiPanel::Close);
 }
 
+UiGroup& UiPanel::Group() {
+    auto* group = Get<UiGroup>();
+    return group ? *group : object().Add<UiGroup>();
+}
+
+void UiPanel::StopAnimation() {
+    auto* tweens = world().module<Tweens>();
+    if (!tweens) return;
+    if (auto* group = Get<UiGroup>()) tweens->KillAll(*group);
+    if (auto* rect = Get<UiRect>()) tweens->KillAll(*rect);
+}
+
 void UiPanel::OnEnable() {
-    if (state_ == State::Closing || state_ == State::Open) return;
-    state_ = State::Opening;
-    openness_ = 0;
-    Apply();
+    if (state_ == State::Closed) PlayOpening();
+}
+
+void UiPanel::OnDisable() {
+    StopAnimation();
+    state_ = State::Closed;
 }
 
 void UiPanel::Open() {
-    if (state_ == State::Opening || (state_ == State::Open && object().activeInHierarchy())) return;
-    if (state_ == State::Closing) {
-        state_ = State::Opening;
+    if (state_ == State::Opening || (state_ == State::Open && IsActiveAndEnabled())) return;
+    if (state_ == State::Closing || object().activeInHierarchy()) {
+        PlayOpening();
         return;
     }
     state_ = State::Closed;
-    if (object().activeSelf()) {
-        OnEnable();
-    } else {
-        object().SetActive(true);
+    object().SetActive(true);  // the enable hook plays the opening
+}
+
+void UiPanel::PlayOpening() {
+    StopAnimation();
+    state_ = State::Opening;
+    UiGroup& group = Group();
+    auto* rect = Get<UiRect>();
+    auto* tweens = world().module<Tweens>();
+    if (!tweens || openSeconds <= 0) {
+        group.alpha = 1;
+        if (rect) rect->scale = Vec2(1);
+        Opened();
+        return;
     }
+    if (group.alpha >= 1) group.alpha = 0;
+    if (rect) {
+        rect->scale = Vec2(kClosedScale + (1 - kClosedScale) * group.alpha);
+        ScaleRect(*tweens, *rect, Vec2(1), openSeconds).SetEase(Ease::OutBack).SetClock(TweenClock::Real);
+    }
+    tweens->Fade(group, 1, openSeconds)
+        .SetEase(Ease::OutCubic)
+        .SetClock(TweenClock::Real)
+        .OnComplete(this, &UiPanel::Opened);
+}
+
+void UiPanel::Opened() {
+    state_ = State::Open;
+    OnOpened.Raise();
 }
 
 void UiPanel::Close() {
     if (state_ == State::Closed || state_ == State::Closing) return;
+    StopAnimation();
     state_ = State::Closing;
+    auto* tweens = world().module<Tweens>();
+    if (!tweens || closeSeconds <= 0 || !object().activeInHierarchy()) {
+        Closed();
+        return;
+    }
+    if (auto* rect = Get<UiRect>())
+        ScaleRect(*tweens, *rect, Vec2(kClosedScale), closeSeconds).SetEase(Ease::InCubic).SetClock(TweenClock::Real);
+    tweens->Fade(Group(), 0, closeSeconds)
+        .SetEase(Ease::InCubic)
+        .SetClock(TweenClock::Real)
+        .OnComplete(this, &UiPanel::Closed);
+}
+
+void UiPanel::Closed() {
+    object().SetActive(false);
+    state_ = State::Closed;
+    if (auto* rect = Get<UiRect>()) rect->scale = Vec2(1);
+    OnClosed.Raise();
 }
 
 bool UiPanel::isOpen() const {
     return (state_ == State::Opening || state_ == State::Open) && IsActiveAndEnabled();
-}
-
-void UiPanel::OnUpdate() {
-    float dt = world().time().unscaledDeltaTime;
-    if (state_ == State::Opening) {
-        openness_ = openSeconds > 0 ? std::min(openness_ + dt / openSeconds, 1.0f) : 1.0f;
-        Apply();
-        if (openness_ >= 1) {
-            state_ = State::Open;
-            OnOpened.Raise();
-        }
-    } else if (state_ == State::Closing) {
-        openness_ = closeSeconds > 0 ? std::max(openness_ - dt / closeSeconds, 0.0f) : 0.0f;
-        Apply();
-        if (openness_ <= 0) {
-            state_ = State::Closed;
-            object().SetActive(false);
-            OnClosed.Raise();
-        }
-    }
-}
-
-void UiPanel::Apply() {
-    auto* group = Get<UiGroup>();
-    if (!group) group = &object().Add<UiGroup>();
-    group->alpha = openness_;
-    if (auto* rect = Get<UiRect>()) {
-        float grow = state_ == State::Closing ? openness_ : EaseOutBack(openness_);
-        rect->scale = Vec2(0.9f + 0.1f * grow);
-    }
 }
 
 }  // namespace eng

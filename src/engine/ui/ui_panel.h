@@ -1,11 +1,14 @@
 #pragma once
 // A panel that opens and closes with a short animation in real time: it grows from 90 % and fades in, and
-// shrinks and fades out before its object is deactivated. While a panel is open the host frees the pointer.
+// shrinks and fades out before its object is deactivated. Showing the object by other means plays the opening
+// too. While a panel is open the host frees the pointer.
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
 namespace eng {
+
+class UiGroup;
 
 class UiPanel final : public Component {
 public:
@@ -17,24 +20,24 @@ public:
 
     void Describe(Fields& f) override;
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnDisable() override;
 
     /// Activates the object and plays the opening; nothing when already open or opening.
     void Open();
     /// Plays the closing, then deactivates the object; nothing when closed or closing.
     void Close();
-    /// Open, or opening; not closing.
+    /// Open or opening, and shown.
     bool isOpen() const;
-    /// 0 closed .. 1 open, as drawn.
-    float openness() const { return openness_; }
 
 private:
     enum class State { Closed, Opening, Open, Closing };
-    void Apply();
+    void PlayOpening();
+    void Opened();
+    void Closed();
+    UiGroup& Group();
+    void StopAnimation();
 
     State state_ = State::Closed;
-    float openness_ = 0;
-    bool openedByCall_ = false;
 };
 
 }  // namespace eng

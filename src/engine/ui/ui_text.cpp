@@ -31,7 +31,7 @@ void UiText::Describe(Fields& f) {
     f("pointerTarget", pointerTarget);
 }
 
-const std::vector<RichChar>& UiText::Chars(float sizeOverride) {
+const std::vector<RichChar>& UiText::Chars(float sizeOverride) const {
     TextStyle style{sizeOverride > 0 ? sizeOverride : size, color, bold};
     bool same = parsed_ && parsedText_ == text && parsedStyle_.size == style.size && parsedStyle_.bold == bold &&
                 parsedStyle_.color == color;
@@ -45,8 +45,12 @@ const std::vector<RichChar>& UiText::Chars(float sizeOverride) {
     return chars_;
 }
 
-int UiText::characterCount() {
+int UiText::characterCount() const {
     return int(Chars().size());
+}
+
+int UiText::TypedLength() const {
+    return characterCount();
 }
 
 float UiText::preferredWidth() {

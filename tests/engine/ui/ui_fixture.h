@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/input/input.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/touch_controls.h"
 #include "engine/ui/ui_image.h"
@@ -18,6 +19,7 @@ public:
     UiFixture() {
         ui = &world.AddModule(std::make_unique<UiModule>(Vec2(1920, 1080)));
         touch = &world.AddModule(std::make_unique<TouchControls>());
+        tweens = &world.AddModule(std::make_unique<Tweens>(world));
     }
 
     Object& MakeCanvas(int order = 0) {
@@ -38,6 +40,7 @@ public:
 
     UiModule* ui = nullptr;
     TouchControls* touch = nullptr;
+    Tweens* tweens = nullptr;
 };
 
 }  // namespace eng::test
