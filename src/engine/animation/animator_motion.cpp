@@ -116,12 +116,7 @@ void Animator::MoveByRootMotion() {
 }
 
 void Animator::WritePose(const Pose& pose) {
-    for (int i = 0; i < kBoneCount; ++i) {
-        Transform* bone = skeleton_.bones[size_t(i)].Get();
-        if (!bone) continue;
-        Vec3 position = i == int(Bone::Hips) ? pose.hips : BoneInfoOf(i).restOffset;
-        bone->SetLocalPose(position, pose.rotations[size_t(i)]);
-    }
+    eng::WritePose(skeleton_, pose);
 }
 
 Transform* Animator::GetBone(Bone bone) const {

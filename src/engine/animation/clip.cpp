@@ -111,13 +111,27 @@ void Curve::Describe(Fields& f) {
     f("keys", keys);
 }
 
+Gait Gait::Resolved() const {
+    float run = Clamp01((speed - 2) / 2);
+    Gait g = *this;
+    auto fill = [run](float& v, float walk, float running) {
+        if (v < 0) v = LerpUnclamped(walk, running, run);
+    };
+    fill(g.stance, 0.6f, 0.35f);
+    fill(g.lift, 0.12f, 0.3f);
+    fill(g.bob, 0.02f, 0.04f);
+    fill(g.armSwing, 0.2f, 0.3f);
+    fill(g.lean, 3, 12);
+    return g;
+}
+
 void Gait::Describe(Fields& f) {
     f("stride", stride, {.unit = "m", .min = 0});
     f("speed", speed, {.unit = "m/s", .min = 0});
-    f("stance", stance, {.min = 0.05, .max = 0.95});
-    f("lift", lift, {.unit = "m", .min = 0});
-    f("bob", bob, {.unit = "m", .min = 0});
-    f("armSwing", armSwing, {.unit = "m", .min = 0});
+    f("stance", stance, {.min = -1, .max = 0.95});
+    f("lift", lift, {.unit = "m", .min = -1});
+    f("bob", bob, {.unit = "m", .min = -1});
+    f("armSwing", armSwing, {.unit = "m", .min = -1});
     f("lean", lean, {.unit = "deg", .min = -45, .max = 45});
     f("width", width, {.unit = "m", .min = 0});
 }
@@ -142,7 +156,9 @@ std::string_view Clip::DisplayName() const {
 }
 
 bool Clip::Fail(std::string message) {
-    error_ = fmt::format("Clip '{}': {}", DisplayName(), message);
+    bool named = !name.empty() && !path().empty() && name != path();
+    error_ = named ? fmt::format("Clip '{}' ({}): {}", name, path(), message)
+                   : fmt::format("Clip '{}': {}", DisplayName(), message);
     log::Error("[Animation] {}", error_);
     frames_.clear();
     return false;
@@ -289,35 +305,93 @@ ClipKey Clip::InterpolateKeys(float t) const {
     return Blend(key(i - 1), key(i), key(i + 1), key(i + 2), u);
 }
 
+namespace {
+
+/// Where a gait puts one foot: the ankle, and the foot's pitch (toes down).
+struct FootPlace {
+    Vec3 ankle;
+    float pitch;
+};
+
+/// The ball of the foot is what stays planted: it moves back under the body exactly as fast as the root moves
+/// on, while the heel lifts toward the end of the stance; in the swing it comes forward, lifted.
+FootPlace PlaceFoot(const Gait& g, float stance, float phase, float side) {
+    constexpr Vec3 kAnkleToBall{0, -0.06f, 0.13f};
+    constexpr float kBallAhead = 0.08f;  // m, the ball's middle position ahead of the hips
+    float run = Clamp01((g.speed - 2) / 2);
+    float heelLift = LerpUnclamped(25, 40, run);
+    float reach = g.stride * stance;
+    phase = Repeat(phase, 1.0f);
+    Vec3 ball(side * g.width, kAnkleToBall.y + kAnkleHeight, 0);
+    float pitch, lift = 0;
+    if (phase < stance) {
+        float u = phase / stance;
+        ball.z = kBallAhead + reach * (1 - 2 * u);
+        pitch = heelLift * SmoothStep(0, 1, InverseLerp(0.45f, 1, u));
+    } else {
+        float v = (phase - stance) / (1 - stance);
+        ball.z = kBallAhead - reach + 2 * reach * SmoothStep(0, 1, v);
+        pitch = heelLift * (1 - SmoothStep(0, 1, InverseLerp(0, 0.5f, v)));
+        lift = g.lift * std::sin(kPi * v);
+    }
+    Vec3 ankle = ball - AngleAxis(pitch, kRight) * kAnkleToBall;
+    ankle.y += lift;
+    return {ankle, pitch};
+}
+
+float HipsBob(const Gait& g, float stance, float phase) {
+    return g.bob * std::cos(4 * kPi * (phase - stance / 2));
+}
+
+/// The highest hips (below standing) that let both legs reach their feet all through the cycle.
+float GaitHipsHeight(const Gait& g, float stance) {
+    constexpr int kSamples = 64;
+    constexpr float kHipJoint = 0.06f, kHipWidth = 0.10f;
+    float height = 0.93f;
+    for (int i = 0; i < kSamples; ++i) {
+        float phase = float(i) / kSamples;
+        for (float side : {-1.0f, 1.0f}) {
+            Vec3 ankle = PlaceFoot(g, stance, side < 0 ? phase : phase + 0.5f, side).ankle;
+            float dx = ankle.x - side * kHipWidth, dz = ankle.z;
+            float flat = std::min(dx * dx + dz * dz, kLegReach * kLegReach * 0.9f);
+            float top = ankle.y + std::sqrt(kLegReach * kLegReach - flat) + kHipJoint - HipsBob(g, stance, phase);
+            height = std::min(height, top);
+        }
+    }
+    return height;
+}
+
+}  // namespace
+
 ClipKey Clip::GaitKey(float t) const {
+    Gait gait = this->gait.Resolved();
     float cycle = gait.Cycle();
     float phase = cycle > 0 ? Repeat(t / cycle, 1.0f) : 0;
     float s = Clamp(gait.stance, 0.05f, 0.95f);
-    float reach = gait.stride * s;  // A planted foot goes from +reach to -reach under the hips.
-    auto foot = [&](float footPhase, float side) {
-        footPhase = Repeat(footPhase, 1.0f);
-        if (footPhase < s) return Vec3(side * gait.width, kAnkleHeight, reach * (1 - 2 * footPhase / s));
-        float u = (footPhase - s) / (1 - s);
-        return Vec3(side * gait.width, kAnkleHeight + gait.lift * std::sin(kPi * u),
-                    -reach + 2 * reach * SmoothStep(0, 1, u));
-    };
     ClipKey key;
     key.time = t;
-    key.leftFoot = foot(phase, -1);
-    key.rightFoot = foot(phase + 0.5f, 1);
-    float sideReach = std::min(reach, kLegReach * 0.95f);
-    float hipsTop = 0.14f + std::sqrt(kLegReach * kLegReach - sideReach * sideReach);
-    float height = std::min(0.93f, hipsTop - gait.bob);
-    key.hips = Vec3(0, height + gait.bob * std::cos(4 * kPi * (phase - s / 2)), 0);
+    FootPlace left = PlaceFoot(gait, s, phase, -1), right = PlaceFoot(gait, s, phase + 0.5f, 1);
+    key.leftFoot = left.ankle;
+    key.rightFoot = right.ankle;
+    key.leftFootPitch = left.pitch;
+    key.rightFootPitch = right.pitch;
+    key.hips = Vec3(0, GaitHipsHeight(gait, s) + HipsBob(gait, s, phase), 0);
     float lean = gait.lean * kPi / 180;
     key.chest = Vec3(0, -std::sin(lean), std::cos(lean));
     key.head = kForward;
     float swing = gait.armSwing * std::cos(2 * kPi * (phase - s / 2));
     key.leftHand = Vec3(-0.2f, 0.9f, -swing);
     key.rightHand = Vec3(0.2f, 0.9f, swing);
-    key.leftFootPitch = key.leftFoot.y > kAnkleHeight + 0.01f ? 10 : 0;
-    key.rightFootPitch = key.rightFoot.y > kAnkleHeight + 0.01f ? 10 : 0;
     return key;
+}
+
+bool ShowClip(Object& owner, const Clip& clip, float seconds) {
+    Skeleton skeleton = FindSkeleton(owner);
+    if (!skeleton.Complete() || !clip.baked()) return false;
+    Pose pose;
+    clip.Sample(seconds, pose);
+    WritePose(skeleton, pose);
+    return true;
 }
 
 Pose SolveKey(const ClipKey& key) {
@@ -339,15 +413,18 @@ Pose SolveKey(const ClipKey& key) {
     pose[Bone::Neck] = glm::inverse(chestWorld) * neckWorld;
     pose[Bone::Head] = glm::inverse(neckWorld) * headWorld;
 
-    SolveLimb(pose, IKGoal::LeftFoot, key.leftFoot, 1, HintOf(key.leftKnee));
-    SolveLimb(pose, IKGoal::RightFoot, key.rightFoot, 1, HintOf(key.rightKnee));
+    SolveLimbNatural(pose, IKGoal::LeftFoot, key.leftFoot, HintOf(key.leftKnee));
+    SolveLimbNatural(pose, IKGoal::RightFoot, key.rightFoot, HintOf(key.rightKnee));
     SetEndRotation(pose, IKGoal::LeftFoot, hips * AngleAxis(key.leftFootPitch, kRight), 1);
     SetEndRotation(pose, IKGoal::RightFoot, hips * AngleAxis(key.rightFootPitch, kRight), 1);
-    SolveLimb(pose, IKGoal::LeftHand, key.leftHand, 1, HintOf(key.leftElbow));
-    SolveLimb(pose, IKGoal::RightHand, key.rightHand, 1, HintOf(key.rightElbow));
+    SolveLimbNatural(pose, IKGoal::LeftHand, key.leftHand, HintOf(key.leftElbow));
+    SolveLimbNatural(pose, IKGoal::RightHand, key.rightHand, HintOf(key.rightElbow));
     pose[Bone::LeftHand] = Identity();
     pose[Bone::RightHand] = Identity();
     // Fingers hang down with the palms toward the body; a grip curls them inward.
+    // Toes stay level while the heel lifts.
+    pose[Bone::LeftToes] = AngleAxis(-std::max(key.leftFootPitch, 0.0f), kRight);
+    pose[Bone::RightToes] = AngleAxis(-std::max(key.rightFootPitch, 0.0f), kRight);
     pose[Bone::LeftFingers] = AngleAxis(80 * key.leftGrip, kForward);
     pose[Bone::RightFingers] = AngleAxis(-80 * key.rightGrip, kForward);
     return pose;

@@ -14,6 +14,7 @@
 namespace eng {
 
 class Fields;
+class Object;
 
 struct ClipKey {
     float time = 0;  ///< s
@@ -73,18 +74,21 @@ struct Curve {
     void Describe(Fields& f);
 };
 
-/// A looping walk or run generated from its stride and speed.
+/// A looping walk or run generated from its stride and speed. The settings left at -1 follow from the speed,
+/// from a walk's (at 2 m/s and below) to a run's (at 4 m/s and above).
 struct Gait {
-    float stride = 0;       ///< m, one step; 0: no gait.
-    float speed = 0;        ///< m/s
-    float stance = 0.55f;   ///< Share of the cycle a foot is on the ground; below 0.5 the body flies.
-    float lift = 0.12f;     ///< m, foot height in the swing.
-    float bob = 0.02f;      ///< m, hips up and down.
-    float armSwing = 0.2f;  ///< m, hands forward and back.
-    float lean = 4;         ///< deg, chest forward.
-    float width = 0.1f;     ///< m, each foot from the middle line.
+    float stride = 0;     ///< m, one step; 0: no gait.
+    float speed = 0;      ///< m/s
+    float stance = -1;    ///< Share of the cycle a foot is on the ground (walk 0.6, run 0.35).
+    float lift = -1;      ///< m, foot height in the swing (walk 0.12, run 0.3).
+    float bob = -1;       ///< m, hips up and down (walk 0.02, run 0.04).
+    float armSwing = -1;  ///< m, hands forward and back (walk 0.2, run 0.3).
+    float lean = -1;      ///< deg, chest forward (walk 3, run 12).
+    float width = 0.1f;   ///< m, each foot from the middle line.
 
     float Cycle() const { return speed > 0 ? 2 * stride / speed : 0; }
+    /// The same with every automatic setting filled in.
+    Gait Resolved() const;
     void Describe(Fields& f);
 };
 
@@ -135,5 +139,7 @@ private:
 
 /// Solves one key pose into bone rotations.
 Pose SolveKey(const ClipKey& key);
+/// Poses the skeleton under `owner` as the clip has it at a time (contact sheets, previews); false without one.
+bool ShowClip(Object& owner, const Clip& clip, float seconds);
 
 }  // namespace eng

@@ -40,7 +40,12 @@ LimbChain ChainOf(IKGoal goal) {
     return {Bone::LeftThigh, Bone::LeftShin, Bone::LeftFoot};
 }
 
-void SolveLimb(Pose& pose, IKGoal goal, Vec3 target, float weight, const Vec3* hint) {
+namespace {
+
+/// Below this bend (degrees at the middle joint) a limb counts as straight and bends the natural way.
+constexpr float kStraightLimb = 3;
+
+void Solve(Pose& pose, IKGoal goal, Vec3 target, float weight, const Vec3* hint, bool keepBend) {
     weight = Clamp01(weight);
     if (weight <= 0 || !IsFinite(target)) return;
     LimbChain chain = ChainOf(goal);
@@ -56,7 +61,11 @@ void SolveLimb(Pose& pose, IKGoal goal, Vec3 target, float weight, const Vec3* h
     Vec3 direction = toGoal / reach;
     reach = Clamp(reach, std::fabs(upperLength - lowerLength) + 1e-4f, (upperLength + lowerLength) * 0.99999f);
 
-    Vec3 bend = PerpendicularPart((hint && IsFinite(*hint) ? *hint : b) - a, direction);
+    Vec3 bend(0);
+    if (hint && IsFinite(*hint))
+        bend = PerpendicularPart(*hint - a, direction);
+    else if (keepBend && Angle(b - a, c - b) > kStraightLimb)
+        bend = PerpendicularPart(b - a, direction);
     if (SqrLength(bend) < 1e-10f) bend = PerpendicularPart(DefaultBend(model, goal), direction);
     bend = Normalized(bend);
     float cosUpper =
@@ -73,6 +82,16 @@ void SolveLimb(Pose& pose, IKGoal goal, Vec3 target, float weight, const Vec3* h
                      FromToRotation(lower, end - model.position(chain.middle)) * model.rotation(chain.middle));
     model = ToModel(pose);
     SetModelRotation(model, pose, chain.end, endRotation);
+}
+
+}  // namespace
+
+void SolveLimb(Pose& pose, IKGoal goal, Vec3 target, float weight, const Vec3* hint) {
+    Solve(pose, goal, target, weight, hint, true);
+}
+
+void SolveLimbNatural(Pose& pose, IKGoal goal, Vec3 target, const Vec3* hint) {
+    Solve(pose, goal, target, 1, hint, false);
 }
 
 void SetEndRotation(Pose& pose, IKGoal goal, Quat rotation, float weight) {

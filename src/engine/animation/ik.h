@@ -18,9 +18,12 @@ struct LimbChain {
 };
 LimbChain ChainOf(IKGoal goal);
 
-/// Brings the end of the limb toward `target` by `weight` (0..1), bending toward `hint` when given; a target out
-/// of reach stretches the limb straight toward it. The end bone keeps its rotation in the object's space.
+/// Brings the end of the limb toward `target` by `weight` (0..1), bending toward `hint` when given, else the way
+/// the limb is bent now (or, straight, the natural way: knees forward, elbows back); a target out of reach
+/// stretches the limb straight toward it. The end bone keeps its rotation in the object's space.
 void SolveLimb(Pose& pose, IKGoal goal, Vec3 target, float weight, const Vec3* hint = nullptr);
+/// The same, always bending the natural way when there is no hint.
+void SolveLimbNatural(Pose& pose, IKGoal goal, Vec3 target, const Vec3* hint = nullptr);
 /// Turns the end bone of the limb toward an object-space rotation by `weight`.
 void SetEndRotation(Pose& pose, IKGoal goal, Quat rotation, float weight);
 

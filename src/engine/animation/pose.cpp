@@ -1,5 +1,7 @@
 #include "engine/animation/pose.h"
 
+#include "engine/scene/transform.h"
+
 namespace eng {
 namespace {
 
@@ -91,6 +93,15 @@ Pose Mirrored(const Pose& pose) {
 
 RootDelta Mirrored(const RootDelta& delta) {
     return {Vec3(-delta.position.x, delta.position.y, delta.position.z), MirrorRotation(delta.rotation)};
+}
+
+void WritePose(const Skeleton& skeleton, const Pose& pose) {
+    for (int i = 0; i < kBoneCount; ++i) {
+        Transform* bone = skeleton.bones[size_t(i)].Get();
+        if (!bone) continue;
+        Vec3 position = i == int(Bone::Hips) ? pose.hips : BoneInfoOf(i).restOffset;
+        bone->SetLocalPose(position, pose.rotations[size_t(i)]);
+    }
 }
 
 void PoseAccumulator::Add(const Pose& pose, float weight) {

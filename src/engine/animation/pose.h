@@ -54,6 +54,9 @@ Pose ZeroAdditive();
 Pose Mirrored(const Pose& pose);
 RootDelta Mirrored(const RootDelta& delta);
 
+/// Puts a pose on the bone objects of a skeleton (missing bones are skipped).
+void WritePose(const Skeleton& skeleton, const Pose& pose);
+
 /// Weighted blending of several poses: add each with its weight, then Finish.
 class PoseAccumulator {
 public:

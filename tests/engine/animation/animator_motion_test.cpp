@@ -255,6 +255,8 @@ TEST_F(MotionTest, SamplingAStateIsPureWithOrWithoutTheRootMotionSoFar) {
 
     ASSERT_TRUE(a.ShowState("Vault", 1.0f));  // for contact sheets
     EXPECT_NEAR(a.GetBone(Bone::RightHand)->position().y, 1.3f, 2e-3f);
+    ASSERT_TRUE(ShowClip(a.object(), *owned[0], 0));
+    EXPECT_GT(a.GetBone(Bone::LeftHand)->position().y, 1.45f);
 }
 
 }  // namespace

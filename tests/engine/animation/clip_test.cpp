@@ -100,16 +100,18 @@ TEST(Clip, GaitKeepsPlantedFeetStillInTheWorld) {
     EXPECT_NEAR(walk.length, 1.0f, 1e-5f);
     EXPECT_NEAR(walk.RootMotion(0, 3.0f).position.z, 4.2f, 1e-3f);
 
-    // The left foot is planted for the first 55 % of the cycle.
-    auto worldFoot = [&](float t) {
+    // The left foot is planted for the first 60 % of a walk's cycle; the ball of the foot stays put as the
+    // heel lifts.
+    auto world = [&](float t, Bone bone) {
         Pose pose;
         walk.Sample(t, pose);
-        return walk.RootAt(t).position + ToModel(pose).position(Bone::LeftFoot);
+        return walk.RootAt(t).position + ToModel(pose).position(bone);
     };
-    Vec3 planted = worldFoot(0.05f);
-    for (float t = 0.05f; t <= 0.5f; t += 0.05f)
-        EXPECT_NEAR(Distance(worldFoot(t), planted), 0, 0.005f) << t;
-    EXPECT_GT(worldFoot(0.8f).y, planted.y + 0.05f);  // and lifted in the swing
+    Vec3 planted = world(0.02f, Bone::LeftToes);
+    for (float t = 0.02f; t <= 0.58f; t += 0.04f)
+        EXPECT_NEAR(Distance(world(t, Bone::LeftToes), planted), 0, 0.005f) << t;
+    EXPECT_GT(world(0.55f, Bone::LeftFoot).y, world(0.1f, Bone::LeftFoot).y + 0.03f);  // heel up
+    EXPECT_GT(world(0.8f, Bone::LeftToes).y, planted.y + 0.05f);                       // and lifted in the swing
 }
 
 TEST(Clip, LoopingRootMotionCrossesCyclesAndRunsBackward) {
