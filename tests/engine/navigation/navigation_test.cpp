@@ -1,0 +1,161 @@
+#include "engine/navigation/navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/navigation/nav_fixture.h"
+#include "engine/navigation/nav_link.h"
+#include "engine/scene/transform.h"
+
+namespace eng {
+namespace {
+
+using test::Floor;
+using test::FloorWithWall;
+using test::SceneFixture;
+
+class NavigationCache : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / "zorv_nav_cache_test";
+        std::filesystem::remove_all(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    /// A fresh module, as at the next start of the game, baking `geometry` for the scene "Downtown".
+    std::unique_ptr<Navigation> Start(const NavGeometry& geometry) {
+        auto nav = std::make_unique<Navigation>();
+        nav->cacheFolder = folder.string();
+        nav->Bake(geometry, "Downtown");
+        return nav;
+    }
+    static float PathLength(const Navigation& nav) {
+        NavPath path;
+        nav.FindPath({0, 0, -5}, {0, 0, 5}, path);
+        return path.Length();
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(NavigationCache, IsUsedForTheSameSceneAndRebuiltWhenTheSceneChanges) {
+    EXPECT_FALSE(Start(Floor(10, 10))->meshFromCache());
+    auto again = Start(Floor(10, 10));
+    EXPECT_TRUE(again->meshFromCache());
+    EXPECT_NEAR(PathLength(*again), 10, 0.05f);
+
+    // A wall now stands across the floor: the cache is stale, and the new mesh goes round the wall.
+    auto changed = Start(FloorWithWall());
+    EXPECT_FALSE(changed->meshFromCache());
+    EXPECT_GT(PathLength(*changed), 14);
+    auto changedAgain = Start(FloorWithWall());
+    EXPECT_TRUE(changedAgain->meshFromCache());
+    EXPECT_NEAR(PathLength(*changedAgain), PathLength(*changed), 1e-4f);
+
+    // Other settings shape another mesh, so they too make the cache stale.
+    auto other = std::make_unique<Navigation>();
+    other->cacheFolder = folder.string();
+    other->settings.agentRadius = 0.3f;
+    other->Bake(FloorWithWall(), "Downtown");
+    EXPECT_FALSE(other->meshFromCache());
+}
+
+TEST_F(NavigationCache, ADamagedCacheIsBakedAgainAndReplaced) {
+    Start(FloorWithWall());
+    const auto file = folder / "Downtown.navmesh";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(64);
+        f.write("garbage!", 8);
+    }
+    auto rebuilt = Start(FloorWithWall());
+    EXPECT_FALSE(rebuilt->meshFromCache());
+    EXPECT_GT(PathLength(*rebuilt), 14);
+    EXPECT_TRUE(Start(FloorWithWall())->meshFromCache());
+}
+
+TEST(NavigationCacheName, StaysInsideTheCacheFolder) {
+    const auto folder = std::filesystem::temp_directory_path() / "zorv_nav_cache_name";
+    std::filesystem::remove_all(folder);
+    Navigation nav;
+    nav.cacheFolder = (folder / "cache").string();
+    nav.Bake(Floor(5, 5), "../../escape/Level 1");
+    EXPECT_TRUE(std::filesystem::exists(folder / "cache" / "______escape_Level_1.navmesh"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "escape"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Navigation, BakesTheSceneAtItsFirstFrameWithItsLinks) {
+    SceneFixture s;
+    Navigation& nav = s.world.AddModule(std::make_unique<Navigation>());
+    nav.SetGeometrySource([](World& world, NavGeometry& g) {
+        g.AddQuad({-8, 0, -3}, {-8, 0, 3}, {-1.5f, 0, 3}, {-1.5f, 0, -3});
+        g.AddQuad({1.5f, 0, -3}, {1.5f, 0, 3}, {8, 0, 3}, {8, 0, -3});
+        CollectSceneGeometry(world, g);
+    });
+    Object& far = s.Create("FarSide");
+    far.transform().SetPosition({2.2f, 0, 0});
+    Object& near = s.Create("Jump");
+    near.transform().SetPosition({-2.2f, 0, 0});
+    near.Add<NavLink>().end = far.transform();
+    Object& walker = s.Create("Walker");
+    walker.transform().SetPosition({-6, 0, 0});
+    NavAgent& agent = walker.Add<NavAgent>();
+    EXPECT_FALSE(agent.IsOnMesh());
+
+    s.Frame();
+    EXPECT_FALSE(nav.mesh().Empty());
+    EXPECT_TRUE(agent.IsOnMesh());
+    agent.SetDestination({6, 0, 0});
+    s.Step(6);
+    EXPECT_LT(Distance(walker.transform().position(), {6, 0, 0}), 0.06f);
+}
+
+TEST(Navigation, ANewMeshTakesTheAgentsAndTheirDestinations) {
+    test::NavScene s(Floor(10, 10));
+    NavAgent& agent = s.Agent({-5, 0, -5});
+    agent.SetDestination({5, 0, 5});
+    s.Step(0.5);
+    s.nav.Bake(FloorWithWall());
+    EXPECT_TRUE(agent.IsOnMesh());
+    EXPECT_TRUE(agent.PathPending());
+    EXPECT_TRUE(s.RunUntilResting(agent, 10));
+    EXPECT_LT(Distance(agent.transform().position(), {5, 0, 5}), 0.06f);
+
+    s.world.MakePersistent(agent.object());
+    s.world.UnloadScene();
+    EXPECT_FALSE(agent.IsOnMesh());
+    EXPECT_FALSE(agent.SetDestination({0, 0, -5}));
+}
+
+/// Sets its agent's destination in every update and notes, after the frame's navigation, what it read.
+class Chaser : public Component {
+public:
+    NavAgent* agent = nullptr;
+    Vec3 target{0};
+    bool pendingAfterNavigation = true;
+    void OnUpdate() override { agent->SetDestination(target); }
+    void OnLateUpdate() override { pendingAfterNavigation = agent->PathPending(); }
+};
+
+TEST(Navigation, DestinationsSetInUpdatesAreWalkedInTheSameFrame) {
+    test::NavScene s(Floor(10, 10));
+    NavAgent& agent = s.Agent({0, 0, 0});
+    Chaser& chaser = agent.object().Add<Chaser>();
+    chaser.agent = &agent;
+    for (int i = 0; i < 10; ++i) {
+        chaser.target = {float(i), 0, 5};
+        const Vec3 before = agent.transform().position();
+        s.Frame();
+        EXPECT_FALSE(chaser.pendingAfterNavigation);
+        if (i > 0) {
+            EXPECT_GT(Distance(agent.transform().position(), before), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace eng
