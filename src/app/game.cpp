@@ -11,6 +11,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/profile_folder.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_module.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -57,6 +58,8 @@ bool Game::Start() {
     content_ = &world_->AddModule(std::make_unique<eng::ContentLibrary>(*world_, root));
     world_->SetSceneLoader(content_);
     eng::AddEngineModules(*world_, {.window = options_.window, .width = options_.width, .height = options_.height});
+    if (options_.touch)
+        if (auto* ui = world_->module<eng::UiModule>()) ui->SetTouchLayout(true);
 
     std::error_code ec;
     if (fs::exists(root / "scenes" / (std::string(kStartUpScene) + ".json"), ec)) {

@@ -29,6 +29,7 @@ void UiText::Describe(Fields& f) {
     f("visibleCharacters", visibleCharacters);
     f("shrinkToFit", shrinkToFit);
     f("pointerTarget", pointerTarget);
+    f.Method("SetText", &UiText::SetText);
 }
 
 const std::vector<RichChar>& UiText::Chars(float sizeOverride) const {

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/drive/drive_main.h"
+
+namespace app {
+namespace {
+
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+// A button under a sheet on a higher canvas, and a hidden one.
+constexpr const char* kScene = R"({"objects": [
+    {"name": "Low", "components": {"Canvas": {}}, "children": [
+        {"name": "Under", "components": {"UiRect": {"size": [300, 100]}, "UiImage": {}, "UiButton": {}}},
+        {"name": "Gone", "active": false, "components": {"UiRect": {"size": [300, 100]}, "UiButton": {}}}]},
+    {"name": "High", "components": {"Canvas": {"sortingOrder": 5}}, "children": [
+        {"name": "Sheet", "components": {"UiRect": {"size": [600, 300]}, "UiImage": {}}}]}
+]})";
+
+class UiCommands : public ::testing::Test {
+protected:
+    UiCommands() {
+        char folder[] = "/tmp/zorv-ui-drive-XXXXXX";
+        root_ = mkdtemp(folder);
+        Write("content/scenes/Buttons.json", kScene);
+    }
+    ~UiCommands() override { fs::remove_all(root_); }
+
+    void Write(const std::string& path, const std::string& text) {
+        fs::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path) << text;
+    }
+
+    int Drive(const std::string& script) {
+        Write("run.play", script);
+        std::vector<std::string> args = {"zorv-drive", "--scene", "Buttons", (root_ / "run.play").string()};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        ::testing::internal::CaptureStderr();
+        int code = DriveMain(int(argv.size()), argv.data(), root_ / "content");
+        errors = ::testing::internal::GetCapturedStderr();
+        return code;
+    }
+
+    fs::path root_;
+    std::string errors;
+};
+
+TEST_F(UiCommands, ClickFailsOnACoveredOrHiddenObject) {
+    EXPECT_EQ(Drive("click Under\n"), 1);
+    EXPECT_THAT(errors, HasSubstr("run.play:1: click Under"));
+    EXPECT_THAT(errors, HasSubstr("covered by High/Sheet"));
+    EXPECT_EQ(Drive("click Sheet\nclick Nobody\n"), 1);
+    EXPECT_THAT(errors, HasSubstr("no object Nobody"));
+    EXPECT_EQ(Drive("set Sheet.active false\nclick Under\nset Under.active false\nclick Under\n"), 1);
+    EXPECT_THAT(errors, HasSubstr("run.play:4"));
+    EXPECT_THAT(errors, HasSubstr("hidden"));
+}
+
+TEST_F(UiCommands, BadTouchLinesStopTheScriptBeforeItRuns) {
+    for (const char* line : {"touch 1 down 0.5\n", "touch 1 press 0.5 0.5\n", "touch 1 down 1.5 0.5\n",
+                             "touch one down 0.5 0.5\n", "click\n"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Drive(line), 2);
+    }
+    EXPECT_EQ(Drive("touch 3 down 0.5 0.5\nwait 0.1\ntouch 3 move 0.6 0.5\ntouch 3 up 0.6 0.5\nwait 0.1\n"), 0)
+        << errors;
+}
+
+}  // namespace
+}  // namespace app
