@@ -98,7 +98,9 @@ public:
 
     std::string name;  ///< What clip tables and states call it; the asset path when empty.
     bool loop = false;
-    float length = 0;  ///< s; 0: the last key's time (or a gait's cycle).
+    /// s; 0: the last key's time (or a gait's cycle). A looping clip comes back to its first key at `length`, so a
+    /// key at `length` itself only closes the loop.
+    float length = 0;
     std::vector<ClipKey> keys;
     std::vector<RootKey> root;
     std::vector<ClipEvent> events;

@@ -277,6 +277,28 @@ TEST_F(AnimatorTest, DisabledKeepsItsPoseAndDeactivatedForgetsStateAndParameters
     EXPECT_EQ(a.GetFloat("speed"), 0);
 }
 
+TEST_F(AnimatorTest, ASwappedClipTableKeepsTimesAndParametersAndTheSpeedScalesEverything) {
+    Clip raised;  // the same name as the state's clip, another pose
+    raised.name = "Idle";
+    raised.loop = true;
+    raised.length = 1;
+    raised.keys = {ClipKey{.rightHand = Vec3(0.25f, 1.3f, 0.45f)}};
+    ASSERT_TRUE(raised.Bake());
+    ClipTable armed;
+    armed.Add(raised);
+    Animator& a = MakeCharacter();
+    a.speed = 0.5f;
+    a.SetFloat("speed", 0.25f);
+    Step(1.0);
+    EXPECT_NEAR(a.CurrentState().normalizedTime, 0.5f, 0.02f);
+    a.SetClipTable(&armed);
+    Step(0.5);
+    EXPECT_NEAR(a.CurrentState().normalizedTime, 0.75f, 0.02f);
+    EXPECT_EQ(a.GetFloat("speed"), 0.25f);
+    EXPECT_GT(a.GetBone(Bone::RightHand)->position().y, 1.25f);  // the new table's clip
+    EXPECT_LT(a.GetBone(Bone::LeftHand)->position().y, 1.0f);
+}
+
 TEST_F(AnimatorTest, ThePoseIsRewrittenEveryFrame) {
     Animator& a = MakeCharacter();
     Frame();
