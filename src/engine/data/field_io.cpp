@@ -69,7 +69,7 @@ public:
 
     bool Run(const Describer& describe, const Value& value) {
         if (!value.IsObject()) {
-            Report(place_, fmt::format("wanted an object of fields, found {}", Describe(value)));
+            if (ChecksValues()) Report(place_, fmt::format("wanted an object of fields, found {}", Describe(value)));
             return false;
         }
         Push(&value, {});

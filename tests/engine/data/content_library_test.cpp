@@ -239,6 +239,19 @@ TEST(ContentErrorsTest, EachBadFileGivesOneLineAndTheLoadCreatesNothing) {
          "scenes/Bad.json: objects[0].template: ../../etc/passwd.json: not a path inside"},
         {R"({"include": ["scenes/Ring"]})", "scenes/Ring.json: include[0]: include cycle: scenes/Bad -> scenes/Ring"},
         {R"({"include": ["scenes/Leaf", "scenes/Leaf"]})", "scenes/Bad.json: include[1]: 'scenes/Leaf' is included"},
+        {R"([])", "scenes/Bad.json: wanted a scene"},
+        {R"({"objects": 1})", "scenes/Bad.json: objects: wanted a list"},
+        {R"({"objects": [5]})", "scenes/Bad.json: objects[0]: wanted an object node, found a number"},
+        {R"({"objects": [{"children": {}}]})", "objects[0].children: wanted a list of object nodes"},
+        {R"({"objects": [{"children": [{}, "x"]}]})", "objects[0].children[1]: wanted an object node"},
+        {R"({"objects": [{"components": []}]})", "objects[0].components: wanted an object of components"},
+        {R"({"objects": [{"components": {"DataTestProbe": 3}}]})",
+         "objects[0].components.DataTestProbe: wanted an object of fields"},
+        {R"({"objects": [{"components": {"DataTestProbe": {"OnPoked": [3]}}}]})",
+         "objects[0].components.DataTestProbe.OnPoked[0]: wanted a binding"},
+        {R"({"objects": [{"template": 3}]})", "objects[0].template: wanted a template path"},
+        {R"({"objects": [{"position": [1, "a", 3]}]})", "objects[0].position: wanted a list of 3 numbers"},
+        {R"({"include": [7]})", "scenes/Bad.json: include[0]: wanted a scene file path"},
     };
     for (const auto& c : cases) {
         SceneFixture s;
