@@ -2,9 +2,9 @@
 //
 //   build/scene_bench
 //
-// Frame/0 is a scene of busy objects; Frame/1 adds 20,000 inactive objects, Frame/2 20,000 components without a
-// per-frame hook. Their times should stay within 10 % of Frame/0. "allocs" counts heap allocations per
-// iteration, through the replaced operator new below.
+// Frame/0 is a scene of busy objects and routines with every kind of wait; Frame/1 adds 20,000 inactive objects,
+// Frame/2 20,000 components without a per-frame hook. Their times should stay within 10 % of Frame/0. "allocs" counts
+// heap allocations per iteration, through the replaced operator new below.
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +70,16 @@ public:
             ++beats;
         }
     }
+    /// Every kind of wait in turn.
+    Routine Wander() {
+        for (;;) {
+            co_await EndOfFrame();
+            co_await NextFixedStep();
+            co_await Seconds(0.05);
+            co_await Until([this] { return beats >= 0; });
+            ++beats;
+        }
+    }
     void Hear(int n) { beats += n; }
 };
 
@@ -78,7 +88,7 @@ void BuildBusyScene(World& world) {
         world.CreateObject("busy").Add<Spinner>();
     for (int i = 0; i < kRoutines; ++i) {
         Pulser& p = world.CreateObject("pulse").Add<Pulser>();
-        p.StartRoutine(p.Pulse());
+        p.StartRoutine(i % 2 ? p.Pulse() : p.Wander());
     }
 }
 
@@ -98,7 +108,7 @@ void Frame(benchmark::State& state) {
     World world;
     BuildBusyScene(world);
     AddExtra(world, int(state.range(0)));
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 100; ++i)
         world.Frame(1.0 / 60.0);
     long before = allocations.load();
     for (auto _ : state)

@@ -1,6 +1,7 @@
 #include "engine/scene/routine_scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/scene/component.h"
 
@@ -134,11 +135,11 @@ bool RoutineScheduler::Due(const RoutineTask& task) const {
 void RoutineScheduler::ResumeList(std::vector<RoutineTask*>& list, bool checkDue) {
     // Walk the routines waiting now, oldest suspension first. Those that suspend again during the walk land at
     // the end of `list`; those not yet due are carried over, and the two are merged by suspension order.
-    passing_.swap(list);
+    // Copies, not swaps: each list keeps its own buffer, so that a steady game allocates nothing here.
+    passing_.assign(list.begin(), list.end());
     list.clear();
     carried_.clear();
-    for (size_t i = 0; i < passing_.size(); ++i) {
-        RoutineTask* task = passing_[i];
+    for (RoutineTask* task : passing_) {
         if (task->stopped || task->free) {
             task->wait = {};
             Release(task);
@@ -152,10 +153,9 @@ void RoutineScheduler::ResumeList(std::vector<RoutineTask*>& list, bool checkDue
     }
     passing_.clear();
     if (!carried_.empty()) {
-        passing_.swap(list);
-        list.resize(passing_.size() + carried_.size());
-        std::merge(carried_.begin(), carried_.end(), passing_.begin(), passing_.end(), list.begin(),
+        std::merge(carried_.begin(), carried_.end(), list.begin(), list.end(), std::back_inserter(passing_),
                    [](const RoutineTask* a, const RoutineTask* b) { return a->suspendOrder < b->suspendOrder; });
+        list.assign(passing_.begin(), passing_.end());
         passing_.clear();
     }
 }
