@@ -115,6 +115,7 @@ void Animator::Reset() {
 void Animator::SetClipTable(ClipTable* table) {
     clips = table;
     if (!bound_) return;
+    CheckClips();
     for (size_t i = 0; i < values_.size(); ++i) {
         ParameterValue& v = values_[i];
         v.curveDriven = false;
@@ -124,6 +125,23 @@ void Animator::SetClipTable(ClipTable* table) {
                 for (const Curve& c : e.clip->curves)
                     if (c.name == bound_->parameters[i].name) v.curveDriven = true;
     }
+}
+
+void Animator::CheckClips() const {
+    if (!bound_ || !clips) return;
+    auto check = [&](const AnimatorLayer& layer, const AnimatorState& state, const std::string& clip) {
+        if (clip.empty() || clips->Find(clip)) return;
+        std::string_view table = clips->path().empty() ? std::string_view("(unnamed)") : clips->path();
+        if (warned_.insert(fmt::format("table:{}:{}", table, clip)).second)
+            log::Error("[Animation] {}: clip table '{}' has no clip '{}' for layer '{}', state '{}'", name(), table,
+                       clip, layer.name, state.name);
+    };
+    for (const AnimatorLayer& layer : bound_->layers)
+        for (const AnimatorState& state : layer.states) {
+            check(layer, state, state.motion.clip);
+            for (const BlendChild& child : state.motion.children)
+                check(layer, state, child.clip);
+        }
 }
 
 ParameterValue* Animator::Param(std::string_view name, ParameterType type) const {

@@ -230,6 +230,10 @@ private:
     void ResetLayers();
     ParameterValue* Param(std::string_view name, ParameterType type) const;
     void Warn(std::string_view what, std::string_view name) const;
+    /// Logs a refused non-finite value; false, for use in conditions.
+    bool Refuse(const char* what) const;
+    float CleanWeight(float weight) const;
+    void CheckClips() const;
     int ResolveLayer(std::string_view state, int layer) const;
     void Request(std::string_view state, int layer, float duration, bool fixed, float offset, float progress,
                  bool play);

@@ -280,23 +280,32 @@ void Animator::SolveGoals() {
     if (lookAt_.weight > 0) SolveLookAt(pose_, t.InverseTransformPoint(lookAtPosition_), lookAt_);
 }
 
+bool Animator::Refuse(const char* what) const {
+    log::Error("[Animation] {}: refused a non-finite {}", name(), what);
+    return false;
+}
+
+float Animator::CleanWeight(float weight) const {
+    return std::isfinite(weight) || Refuse("IK weight") ? Clamp01(weight) : 0.0f;
+}
+
 void Animator::SetIKPosition(IKGoal goal, Vec3 position) {
-    if (IsFinite(position)) goals_[size_t(goal)].position = position;
+    if (IsFinite(position) || Refuse("IK position")) goals_[size_t(goal)].position = position;
 }
 void Animator::SetIKPositionWeight(IKGoal goal, float weight) {
-    goals_[size_t(goal)].positionWeight = std::isfinite(weight) ? Clamp01(weight) : 0;
+    goals_[size_t(goal)].positionWeight = CleanWeight(weight);
 }
 void Animator::SetIKRotation(IKGoal goal, Quat rotation) {
-    if (IsFinite(rotation)) goals_[size_t(goal)].rotation = Normalized(rotation);
+    if (IsFinite(rotation) || Refuse("IK rotation")) goals_[size_t(goal)].rotation = Normalized(rotation);
 }
 void Animator::SetIKRotationWeight(IKGoal goal, float weight) {
-    goals_[size_t(goal)].rotationWeight = std::isfinite(weight) ? Clamp01(weight) : 0;
+    goals_[size_t(goal)].rotationWeight = CleanWeight(weight);
 }
 void Animator::SetIKHintPosition(IKGoal goal, Vec3 position) {
-    if (IsFinite(position)) goals_[size_t(goal)].hint = position;
+    if (IsFinite(position) || Refuse("IK hint")) goals_[size_t(goal)].hint = position;
 }
 void Animator::SetIKHintPositionWeight(IKGoal goal, float weight) {
-    goals_[size_t(goal)].hintWeight = std::isfinite(weight) ? Clamp01(weight) : 0;
+    goals_[size_t(goal)].hintWeight = CleanWeight(weight);
 }
 Vec3 Animator::GetIKPosition(IKGoal goal) const {
     return goals_[size_t(goal)].position;
@@ -308,11 +317,10 @@ float Animator::GetIKPositionWeight(IKGoal goal) const {
     return goals_[size_t(goal)].positionWeight;
 }
 void Animator::SetLookAtPosition(Vec3 position) {
-    if (IsFinite(position)) lookAtPosition_ = position;
+    if (IsFinite(position) || Refuse("look-at position")) lookAtPosition_ = position;
 }
 void Animator::SetLookAtWeight(float weight, float body, float head, float clamp) {
-    auto clean = [](float v) { return std::isfinite(v) ? Clamp01(v) : 0.0f; };
-    lookAt_ = LookAtWeights{clean(weight), clean(body), clean(head), clean(clamp)};
+    lookAt_ = LookAtWeights{CleanWeight(weight), CleanWeight(body), CleanWeight(head), CleanWeight(clamp)};
 }
 
 bool Animator::SampleState(std::string_view state, float normalizedTime, ModelPose& out, bool withRootMotion,

@@ -176,6 +176,14 @@ bool Clip::Bake() {
     } else if (keys.empty()) {
         return Fail("no keys");
     }
+    for (const ClipKey& k : keys)
+        for (Vec3 v : {k.hips, k.chest, k.head, k.leftHand, k.rightHand, k.leftFoot, k.rightFoot, k.leftElbow,
+                       k.rightElbow, k.leftKnee, k.rightKnee, Vec3(k.time, k.leftFootPitch, k.rightFootPitch),
+                       Vec3(k.leftGrip, k.rightGrip, 0)})
+            if (!IsFinite(v)) return Fail(fmt::format("a key at {} s with a non-finite value", k.time));
+    for (const RootKey& k : root)
+        if (!IsFinite(k.position) || !std::isfinite(k.time) || !std::isfinite(k.yaw))
+            return Fail("a root key with a non-finite value");
     std::stable_sort(keys.begin(), keys.end(), [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
     std::stable_sort(root.begin(), root.end(), [](const RootKey& a, const RootKey& b) { return a.time < b.time; });
     for (Curve& curve : curves)

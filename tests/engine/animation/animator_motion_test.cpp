@@ -2,6 +2,7 @@
 
 #include "animation_fixture.h"
 #include "engine/scene/transform.h"
+#include "support/log_capture.h"
 
 namespace eng::test {
 namespace {
@@ -257,6 +258,44 @@ TEST_F(MotionTest, SamplingAStateIsPureWithOrWithoutTheRootMotionSoFar) {
     EXPECT_NEAR(a.GetBone(Bone::RightHand)->position().y, 1.3f, 2e-3f);
     ASSERT_TRUE(ShowClip(a.object(), *owned[0], 0));
     EXPECT_GT(a.GetBone(Bone::LeftHand)->position().y, 1.45f);
+}
+
+class Spoiler : public Component {
+public:
+    void OnIK(int) override {
+        Animator& a = *Get<Animator>();
+        float nan = std::nanf("");
+        a.SetIKPosition(IKGoal::LeftHand, Vec3(nan));
+        a.SetIKPositionWeight(IKGoal::LeftHand, nan);
+        a.SetIKPositionWeight(IKGoal::RightHand, 1);
+        a.SetIKHintPosition(IKGoal::RightHand, Vec3(0, nan, 0));
+        a.SetLookAtPosition(Vec3(nan));
+        a.SetLookAtWeight(1);
+    }
+};
+
+TEST_F(MotionTest, NonFiniteInputIsLoggedAndRefusedAndDoesNotSpread) {
+    LogCapture log;
+    Animator& a = MakeCharacter();
+    a.object().Add<Spoiler>();
+    float nan = std::nanf(""), inf = INFINITY;
+    a.SetFloat("anything", nan);
+    a.CrossFadeInFixedTime("Walk", inf);
+    a.MatchTarget(Vec3(inf, 0, 0), Identity(), AvatarTarget::Root, Vec3(1), 0, 0, 1);
+    a.Update(nan);
+    Step(0.5);
+    EXPECT_GE(log.errors.size(), 7u) << log.Errors();
+    EXPECT_FALSE(a.isMatchingTarget());
+    EXPECT_TRUE(a.CurrentState().IsName("Idle"));
+    EXPECT_TRUE(IsFinite(a.transform().position()));
+    for (int i = 0; i < kBoneCount; ++i) {
+        Transform& bone = *a.GetBone(Bone(i));
+        EXPECT_TRUE(IsFinite(bone.position()) && IsFinite(bone.rotation())) << BoneInfoOf(i).name;
+    }
+
+    Clip clip;
+    clip.keys = {ClipKey{.hips = Vec3(0, nan, 0)}};
+    EXPECT_FALSE(clip.Bake());
 }
 
 }  // namespace
