@@ -1,5 +1,7 @@
 #include "app/drive/drive_main.h"
 
+#include "engine/data/json.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -41,7 +43,9 @@ protected:
         for (auto& a : args)
             argv.push_back(a.data());
         ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
         int code = DriveMain(int(argv.size()), argv.data(), root_ / "content");
+        output = ::testing::internal::GetCapturedStdout();
         std::istringstream err(::testing::internal::GetCapturedStderr());
         errors.clear();
         for (std::string line; std::getline(err, line);)
@@ -58,11 +62,43 @@ protected:
 
     fs::path root_;
     std::vector<std::string> errors;
+    std::string output;
 };
 
 TEST_F(DriveRun, AScriptThatHoldsExitsZero) {
     EXPECT_EQ(Drive({"--scene", "Yard"}, "wait 1\nexpect Runner.position.x ~ 1 0.001\n"), 0) << Errors();
     EXPECT_TRUE(errors.empty()) << Errors();
+}
+
+TEST_F(DriveRun, PrintAndStatsWriteToStandardOutput) {
+    EXPECT_EQ(Drive({"--scene", "Yard", "--fps", "50"}, "wait 0.5\nprint Runner.position\nstats\nstats\n"), 0)
+        << Errors();
+    std::istringstream lines(output);
+    std::string print, first, second;
+    std::getline(lines, print);
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_THAT(print, HasSubstr("Runner.position = [0.5"));
+    eng::Value stats;
+    eng::JsonError error;
+    ASSERT_TRUE(eng::ParseJson(first, stats, error)) << first;
+    EXPECT_EQ(stats.Find("frames")->AsNumber(), 25);
+    EXPECT_EQ(stats.Find("objects")->AsNumber(), 1);
+    for (const char* key : {"cpu_ms", "p50_ms", "p99_ms", "max_ms", "rss_mb"})
+        EXPECT_TRUE(stats.Find(key) && stats.Find(key)->IsNumber()) << key;
+    for (const char* key : {"physics_ms", "allocations", "draw_calls", "triangles"})
+        EXPECT_NE(stats.Find(key), nullptr) << key;
+    ASSERT_TRUE(eng::ParseJson(second, stats, error)) << second;
+    EXPECT_EQ(stats.Find("frames")->AsNumber(), 0);  // Counted since the last stats.
+}
+
+TEST_F(DriveRun, TheMonkeyFailsOnAHeroOutsideTheWorld) {
+    Write("content/scenes/Runaway.json",
+          R"({"objects": [{"name": "Rocket", "tag": "Player", "components": {"Drift": {"velocity": [0, 0, 1e5]}}}]})");
+    EXPECT_EQ(Drive({"--scene", "Runaway"}, "monkey 1\n"), 1);
+    ASSERT_EQ(errors.size(), 1u) << Errors();
+    EXPECT_THAT(errors[0], HasSubstr("run.play:1: monkey 1: the hero left the world, at (0.0, 0.0, 2"));
+    EXPECT_EQ(Drive({"--scene", "Yard", "--seed", "7"}, "monkey 2\n"), 0) << Errors();
 }
 
 TEST_F(DriveRun, AFailedCheckExitsOneWithTheLineTheWantedAndTheActualValue) {
