@@ -104,7 +104,6 @@ void Animator::Reset() {
     Bind();
     ResetParameters();
     ResetLayers();
-    graph_.Clear();
     match_ = Match();
     root_ = {};
     deltaPosition_ = Vec3(0);

@@ -54,7 +54,7 @@ public:
 
     AnimatorController* controller = nullptr;
     ClipTable* clips = nullptr;
-    float speed = 1;              ///< Scales every state and clip.
+    float speed = 1;              ///< Scales the state machines; clips on the graph keep their own speeds.
     bool applyRootMotion = true;  ///< Off: root motion is still measured, and hooks still get it.
     bool fireEvents = true;
 
@@ -106,7 +106,7 @@ public:
 
     /// Advances and evaluates now, as the frame does: root motion, pose, IK hook. Negative steps go back.
     void Update(float deltaTime);
-    /// Starting state, starting parameters, no fades, no target match, graph cleared.
+    /// Starting state, starting parameters, no fades, no target match. The graph stays as its owner built it.
     void Reset();
 
     // Root motion of the last evaluation, in world space.

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/data/method_table.h"
+#include "engine/physics/character_capsule.h"
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -55,7 +56,7 @@ void Animator::Evaluate(float dt) {
     DriveCurves();
 
     RootDelta root;
-    graph_.Evaluate(step, *this, pose_, root);
+    graph_.Evaluate(dt, *this, pose_, root);
     ApplyTargetMatch(root, step);
     root_ = root;
     deltaPosition_ = transform().TransformVector(root.position);
@@ -109,9 +110,14 @@ void Animator::ApplyBuiltinRootMotion() {
 
 void Animator::MoveByRootMotion() {
     if (deltaPosition_ == Vec3(0) && deltaRotation_ == Identity()) return;
-    // A character capsule on this object should take the move, so that walls stop it; for now the transform
-    // moves directly.
     Transform& t = transform();
+    // With a character capsule the move goes through it, so that walls and steps have their say.
+    CharacterCapsule* capsule = Get<CharacterCapsule>();
+    if (capsule && capsule->IsActiveAndEnabled()) {
+        t.SetRotation(Normalized(t.rotation() * deltaRotation_));
+        capsule->Move(deltaPosition_);
+        return;
+    }
     t.SetPose(t.position() + deltaPosition_, Normalized(t.rotation() * deltaRotation_));
 }
 
