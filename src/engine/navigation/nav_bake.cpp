@@ -157,6 +157,7 @@ struct TileBaker {
         if (!rcRasterizeTriangles(&ctx, input.vertices(), input.vertexCount(), triangles.data(), areas.data(), count,
                                   *solid, cfg.walkableClimb))
             return false;
+        ClearInsides(triangles, count, *solid);
         rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
         rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
         rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
@@ -183,6 +184,61 @@ struct TileBaker {
             polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
 
         return Pack(tx, tz, tileMin, tileMax, *polys, *detail, out);
+    }
+
+    /// Clears walkable spans that lie inside a solid: a floor under a building that stands on it, a pavement
+    /// running on beneath a wall. Going up a column from a floor, the faces met until the open sky tell it: each
+    /// upward face leaves a solid, each downward face enters one; more upward than downward faces above a floor
+    /// mean it is shut in. Under a bridge the deck's underside and top cancel out.
+    void ClearInsides(const std::vector<int>& triangles, int count, rcHeightfield& hf) const {
+        struct Crossing {
+            int cell;
+            float y;
+            int sign;  ///< +1 for an upward face, -1 for a downward one.
+        };
+        std::vector<Crossing> crossings;
+        const float* v = input.vertices();
+        const float cs = hf.cs;
+        // Off the cell centres by an odd fraction, so that a column never runs exactly along a shared edge.
+        const float jitterX = 0.5f + 0.00137f, jitterZ = 0.5f + 0.00291f;
+        for (int t = 0; t < count; ++t) {
+            const Vec3 a = ToVec(&v[triangles[size_t(t) * 3] * 3]), b = ToVec(&v[triangles[size_t(t) * 3 + 1] * 3]),
+                       c = ToVec(&v[triangles[size_t(t) * 3 + 2] * 3]);
+            const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);  // twice, signed, in x-z
+            if (std::abs(area) < 1e-8f) continue;
+            const int sign = Cross(b - a, c - a).y > 0 ? 1 : -1;
+            const Vec3 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
+            const int x0 = std::max(0, int(std::floor((lo.x - hf.bmin[0]) / cs - jitterX)));
+            const int x1 = std::min(hf.width - 1, int(std::ceil((hi.x - hf.bmin[0]) / cs)));
+            const int z0 = std::max(0, int(std::floor((lo.z - hf.bmin[2]) / cs - jitterZ)));
+            const int z1 = std::min(hf.height - 1, int(std::ceil((hi.z - hf.bmin[2]) / cs)));
+            for (int z = z0; z <= z1; ++z) {
+                for (int x = x0; x <= x1; ++x) {
+                    const float px = hf.bmin[0] + (float(x) + jitterX) * cs,
+                                pz = hf.bmin[2] + (float(z) + jitterZ) * cs;
+                    const float u = ((b.x - px) * (c.z - pz) - (c.x - px) * (b.z - pz)) / area;
+                    const float w = ((c.x - px) * (a.z - pz) - (a.x - px) * (c.z - pz)) / area;
+                    if (u < 0 || w < 0 || u + w > 1) continue;
+                    crossings.push_back({x + z * hf.width, u * a.y + w * b.y + (1 - u - w) * c.y, sign});
+                }
+            }
+        }
+        std::sort(crossings.begin(), crossings.end(),
+                  [](const Crossing& l, const Crossing& r) { return l.cell != r.cell ? l.cell < r.cell : l.y < r.y; });
+        for (size_t i = 0; i < crossings.size();) {
+            size_t end = i;
+            while (end < crossings.size() && crossings[end].cell == crossings[i].cell)
+                ++end;
+            for (rcSpan* span = hf.spans[crossings[i].cell]; span; span = span->next) {
+                if (span->area == RC_NULL_AREA) continue;
+                const float top = hf.bmin[1] + float(span->smax) * hf.ch;
+                int depth = 0;
+                for (size_t k = i; k < end; ++k)
+                    if (crossings[k].y > top) depth += crossings[k].sign;
+                if (depth > 0) span->area = RC_NULL_AREA;
+            }
+            i = end;
+        }
     }
 
     bool Pack(int tx, int tz, Vec3 tileMin, Vec3 tileMax, const rcPolyMesh& polys, const rcPolyMeshDetail& detail,

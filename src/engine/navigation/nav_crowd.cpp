@@ -31,7 +31,9 @@ constexpr float kTurnBelowSpeed = 0.05f;    ///< m/s; slower than this, the body
 constexpr float kMinBraking = 0.1f;         ///< m/s²; braking never plans with less.
 constexpr float kFinishStretch = 1;         ///< m before its stop at which an agent in sight of its end walks alone.
 constexpr float kFinishSpeed = 0.3f;        ///< m/s; braking ends no slower than this, so the stop comes soon.
-const Vec3 kPlaceExtents(2, 2, 2);          ///< m; half size of the box an agent's body is looked for in.
+constexpr int kPriorityBands = 5;           ///< Of 20 priority values each.
+constexpr float kAvoidanceHorizons[kPriorityBands] = {0.5f, 1.5f, 2.5f, 3, 3.5f};  ///< s looked ahead for others.
+const Vec3 kPlaceExtents(2, 2, 2);  ///< m; half size of the box an agent's body is looked for in.
 const Vec3 kEndExtents(0.5f, 1, 0.5f);
 
 float SafeSetting(float v, float lo, float hi) {
@@ -55,11 +57,16 @@ NavCrowd::NavCrowd(const NavMesh& mesh) : mesh_(mesh) {
         crowd_ = nullptr;
         return;
     }
-    dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
-    avoidance.adaptiveDivs = 7;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 3;
-    crowd_->setObstacleAvoidanceParams(0, &avoidance);
+    // One way of avoiding for each band of priority: the more important an agent, the later it starts to
+    // swerve, so that the less important one does most of the giving way.
+    for (int band = 0; band < kPriorityBands; ++band) {
+        dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
+        avoidance.adaptiveDivs = 7;
+        avoidance.adaptiveRings = 2;
+        avoidance.adaptiveDepth = 3;
+        avoidance.horizTime = kAvoidanceHorizons[band];
+        crowd_->setObstacleAvoidanceParams(band, &avoidance);
+    }
     bySlot_.assign(kCapacity, nullptr);
 }
 
@@ -380,7 +387,7 @@ void NavCrowd::SyncParams(NavAgent& agent, float maxSpeed) {
     p.pathOptimizationRange = p.radius * 30;
     p.updateFlags =
         DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    p.obstacleAvoidanceType = 0;
+    p.obstacleAvoidanceType = (unsigned char)(std::clamp(agent.avoidancePriority, 0, 99) * kPriorityBands / 100);
     p.queryFilterType = 0;
     p.userData = &agent;
     crowd_->updateAgentParameters(agent.slot_, &p);

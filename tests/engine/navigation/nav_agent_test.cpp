@@ -154,6 +154,32 @@ TEST(NavAgent, TwoAgentsPassEachOtherWithoutOverlapping) {
     EXPECT_LT(Distance(b.transform().position(), {-6, 0, 0}), 0.05f);
 }
 
+TEST(NavAgent, TheLessImportantAgentGivesWay) {
+    struct Result {
+        float swerveA = 0, swerveB = 0;
+    };
+    auto meet = [](int priorityA, int priorityB) {
+        NavScene s(Floor(10, 4));
+        NavAgent& a = s.Agent({-6, 0, 0}, "A");
+        NavAgent& b = s.Agent({6, 0, 0}, "B");
+        a.avoidancePriority = priorityA;
+        b.avoidancePriority = priorityB;
+        a.SetDestination({6, 0, 0});
+        b.SetDestination({-6, 0, 0});
+        Result r;
+        for (int i = 0; i < 60 * 8; ++i) {
+            s.Frame();
+            r.swerveA = std::max(r.swerveA, std::abs(a.transform().position().z));
+            r.swerveB = std::max(r.swerveB, std::abs(b.transform().position().z));
+        }
+        return r;
+    };
+    Result even = meet(50, 50);
+    EXPECT_NEAR(even.swerveA, even.swerveB, 0.05f);
+    Result important = meet(10, 50);
+    EXPECT_LT(important.swerveA, important.swerveB / 3);
+}
+
 TEST(NavAgent, TakesOnOutsideMovesAndKeepsTheBodyOnTheMesh) {
     NavScene s(FloorWithWall());
     NavAgent& agent = s.Agent({-3, 0, -6});

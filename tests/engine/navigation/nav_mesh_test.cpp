@@ -91,6 +91,20 @@ TEST(NavMesh, NearestPointWithinARadius) {
     }
 }
 
+TEST(NavMesh, FloorsInsideSolidsAreNotWalkableAndRoofsAndUndersidesAre) {
+    NavGeometry g = Floor(10, 10);
+    g.AddBox({-5, 0.075f, 0}, {4, 0.075f, 4});  // a pavement slab, and a building over part of it
+    g.AddBox({-5, 5, 0}, {2, 5, 2});
+    g.AddBox({5, 3.5f, 0}, {3, 0.5f, 3});  // a deck on no pillars, 3 m above the floor
+    auto mesh = NavMesh::Bake(g, {});
+    NavHit hit;
+    EXPECT_FALSE(mesh->NearestPoint({-5, 0.15f, 0}, 1, hit)) << hit.position.x << "," << hit.position.z;
+    EXPECT_TRUE(mesh->NearestPoint({-5, 10, 0}, 0.2f, hit));        // the roof
+    EXPECT_TRUE(mesh->NearestPoint({-5, 0.15f, 3.5f}, 0.2f, hit));  // the slab beside the building
+    EXPECT_TRUE(mesh->NearestPoint({5, 0, 0}, 0.2f, hit));          // under the deck
+    EXPECT_TRUE(mesh->NearestPoint({5, 4, 0}, 0.2f, hit));          // on it
+}
+
 TEST(NavMesh, NothingWalkableGivesAnEmptyMeshThatAnswersNo) {
     NavGeometry wall;
     wall.AddQuad({0, 0, 0}, {0, 3, 0}, {3, 3, 0}, {3, 0, 0});  // vertical only
