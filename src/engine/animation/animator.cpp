@@ -280,6 +280,13 @@ bool Animator::HasState(int layer, std::string_view state) const {
     return bound_ && bound_->StateIndex(layer, state) >= 0;
 }
 
+std::string_view Animator::StateNameOf(uint32_t hash, int layer) const {
+    if (!bound_ || layer < 0 || layer >= int(bound_->layers.size())) return {};
+    for (const AnimatorState& state : bound_->layers[size_t(layer)].states)
+        if (StateNameHash(state.name) == hash) return state.name;
+    return {};
+}
+
 int Animator::LayerIndex(std::string_view layerName) const {
     if (!bound_) return -1;
     for (size_t i = 0; i < bound_->layers.size(); ++i)

@@ -96,6 +96,8 @@ public:
     bool IsInTransition(int layer = 0) const;
     AnimatorTransitionInfo TransitionInfo(int layer = 0) const;
     bool HasState(int layer, std::string_view state) const;
+    /// The name of the layer's state with this StateNameHash; empty when none.
+    std::string_view StateNameOf(uint32_t hash, int layer = 0) const;
     int LayerCount() const { return int(layers_.size()); }
     int LayerIndex(std::string_view name) const;
     float LayerWeight(int layer) const;

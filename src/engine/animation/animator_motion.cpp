@@ -255,7 +255,7 @@ void Animator::RunIKPass() {
     inIKPass_ = true;
     int layerCount = std::max(1, int(layers_.size()));
     for (int layer = 0; layer < layerCount; ++layer) {
-        if (bound_ && !bound_->layers[size_t(layer)].ikPass) continue;
+        if (layer > 0 && !bound_->layers[size_t(layer)].ikPass) continue;
         for (Ref<Component>& hook : hooks)
             if (Component* c = hook.Get()) c->OnIK(layer);
     }

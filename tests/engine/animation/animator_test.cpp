@@ -48,6 +48,7 @@ TEST_F(AnimatorTest, NextStateOneFrameAfterAFadeThatEndedWithinThatFrame) {
     EXPECT_EQ(next.name, "Reach");
     EXPECT_NEAR(next.length, 1.0f, 1e-5f);
     EXPECT_EQ(next.nameHash, StateNameHash("Reach"));
+    EXPECT_EQ(a.StateNameOf(next.nameHash), "Reach");
     EXPECT_TRUE(a.CurrentState().IsName("Reach"));
     Frame();
     EXPECT_TRUE(a.NextState().name.empty());  // only for the one evaluation after the fade ended
@@ -257,6 +258,18 @@ TEST_F(AnimatorTest, LayersWithMasksMoveOnlyTheirBodyParts) {
     a.SetLayerWeight(1, 0);
     Frame();
     EXPECT_LT(a.GetBone(Bone::RightHand)->position().y, 1.0f);
+}
+
+TEST_F(AnimatorTest, AdditiveLayersAddTheirClipsChangeOnTop) {
+    AnimatorLayer nod{.name = "Nod", .weight = 1, .additive = true};
+    nod.states = {StateOf("Reach", "Reach")};
+    controller.layers.push_back(nod);
+    Animator& a = MakeCharacter();
+    Frame();
+    float rest = a.GetBone(Bone::RightHand)->position().y;
+    Step(1.0);
+    EXPECT_GT(a.GetBone(Bone::RightHand)->position().y, rest + 0.3f);  // the reach, added
+    EXPECT_GT(a.GetBone(Bone::LeftHand)->position().y, 1.4f);          // the base pose kept
 }
 
 TEST_F(AnimatorTest, DisabledKeepsItsPoseAndDeactivatedForgetsStateAndParameters) {
