@@ -1,0 +1,55 @@
+#pragma once
+// A camera: looks along its transform's forward. The newest enabled camera is the main one; frames with none or
+// with two are fine (none draws only the sky's colour, two draw the main one).
+//
+// Screen points are pixels from the bottom left of the output, with z the signed distance in metres in front of
+// the camera (negative behind it).
+
+#include <cstdint>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+struct CameraRay {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};  ///< Unit length.
+};
+
+class Camera final : public Component {
+public:
+    float fieldOfView = 60;  ///< Vertical, degrees.
+    float nearClip = 0.1f;   ///< Metres.
+    float farClip = 1000;    ///< Metres.
+
+    /// The main camera of the world: the newest enabled one; nullptr when none.
+    static Camera* Main(World& world);
+
+    /// Pixels of the output it draws into (the window, or the driver's size).
+    Vec2 pixelSize() const;
+    float aspect() const;
+    Mat4 viewMatrix() const;
+    Mat4 projectionMatrix() const;
+    Mat4 viewProjection() const { return projectionMatrix() * viewMatrix(); }
+
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    /// z is the distance in front of the camera.
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    CameraRay ScreenPointToRay(Vec2 screen) const;
+    /// 0..1 across the output from the bottom left; z as for screen points.
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    CameraRay ViewportPointToRay(Vec2 viewport) const;
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Order of enabling; the largest enabled one is the main camera.
+    uint64_t enableSerial() const { return enableSerial_; }
+
+private:
+    uint64_t enableSerial_ = 0;
+};
+
+}  // namespace eng

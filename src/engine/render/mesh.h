@@ -1,0 +1,77 @@
+#pragma once
+// Geometry on the CPU, as generators fill it: one entry per vertex in each array, triangles as index triples,
+// clockwise seen from the front (so that cross(b - a, c - a) points out of the surface).
+// Arrays other than positions may be empty (normals then point up, colours are white, UVs zero). A mesh that is
+// changed after it was first drawn must be marked changed, and is uploaded again.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace eng {
+
+/// An axis-aligned box.
+struct Bounds {
+    Vec3 min{0};
+    Vec3 max{0};
+
+    Vec3 center() const { return (min + max) * 0.5f; }
+    Vec3 extents() const { return (max - min) * 0.5f; }
+    bool empty() const { return max.x < min.x; }
+    void Encapsulate(Vec3 p) {
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
+    void Encapsulate(const Bounds& b) {
+        if (b.empty()) return;
+        if (empty()) {
+            *this = b;
+            return;
+        }
+        Encapsulate(b.min);
+        Encapsulate(b.max);
+    }
+    /// The box around this one carried through `m`.
+    Bounds Transformed(const Mat4& m) const;
+    static Bounds Empty() { return {Vec3(INFINITY), Vec3(-INFINITY)}; }
+};
+
+struct Mesh {
+    Mesh() : id(NextId()) {}
+    Mesh(const Mesh& other) : Mesh() { CopyFrom(other); }
+    Mesh& operator=(const Mesh& other) {
+        CopyFrom(other);
+        ++version;
+        return *this;
+    }
+
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Color> colors;
+    std::vector<Vec2> uvs;
+    /// Skinning: up to four bones a vertex, weights summing to 1, and one inverse bind pose per bone.
+    std::vector<glm::u8vec4> boneIndices;
+    std::vector<Vec4> boneWeights;
+    std::vector<Mat4> bindPoses;
+    std::vector<uint32_t> indices;
+
+    /// Unique in the process; the GPU copy is found by it.
+    uint64_t id;
+    /// Raise after changing the arrays of a mesh already drawn.
+    uint64_t version = 1;
+    void MarkChanged() { ++version; }
+
+    Bounds bounds() const;
+    size_t triangleCount() const { return indices.size() / 3; }
+    bool skinned() const { return !boneWeights.empty() && boneWeights.size() == positions.size(); }
+    /// Smooth normals from the triangles, weighted by their areas.
+    void RecalculateNormals();
+    void Clear();
+
+private:
+    static uint64_t NextId();
+    void CopyFrom(const Mesh& other);
+};
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/data/fields.h"
+#include "engine/render/draw_collector.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+
+namespace {
+ComponentRegistration<MeshRenderer> meshRegistration("MeshRenderer");
+ComponentRegistration<SkinnedMeshRenderer> skinnedRegistration("SkinnedMeshRenderer");
+}  // namespace
+
+Bounds MeshRenderer::worldBounds() const {
+    if (!mesh) return Bounds::Empty();
+    return mesh->bounds().Transformed(transform().localToWorld());
+}
+
+void MeshRenderer::Describe(Fields& f) {
+    Visual::Describe(f);
+    f("isStatic", isStatic);
+}
+
+void MeshRenderer::Collect(DrawCollector& out) {
+    if (!mesh || !material || batched_) return;
+    // A static renderer not yet in a batch is drawn alone this once; the batch takes it from the next frame.
+    if (isStatic)
+        if (Renderer* renderer = world().module<Renderer>()) renderer->MarkStaticDirty(*this);
+    MeshItem item;
+    item.mesh = mesh.get();
+    item.material = material.get();
+    item.model = transform().localToWorld();
+    item.castShadows = castShadows;
+    item.distance = Distance(Vec3(item.model[3]), out.eye);
+    out.AddMesh(item);
+}
+
+Bounds SkinnedMeshRenderer::worldBounds() const {
+    const Transform* root = rootBone ? rootBone.Get() : &transform();
+    Vec3 c = root->position();
+    return {c - Vec3(boundsRadius), c + Vec3(boundsRadius)};
+}
+
+void SkinnedMeshRenderer::Describe(Fields& f) {
+    Visual::Describe(f);
+    f("bones", bones);
+    f("rootBone", rootBone);
+    f("boundsRadius", boundsRadius, {.unit = "m", .min = 0});
+}
+
+void SkinnedMeshRenderer::Collect(DrawCollector& out) {
+    if (!mesh || !material) return;
+    size_t count = std::min({bones.size(), mesh->bindPoses.size(), size_t(kMaxBones)});
+    skin_.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        skin_[i] = bones[i] ? bones[i]->localToWorld() * mesh->bindPoses[i] : transform().localToWorld();
+    MeshItem item;
+    item.mesh = mesh.get();
+    item.material = material.get();
+    item.bones = skin_;
+    item.model = transform().localToWorld();
+    item.castShadows = castShadows;
+    item.distance = Distance(worldBounds().center(), out.eye);
+    out.AddMesh(item);
+}
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+#pragma once
+// Meshes in the world. Renderers that share a mesh and a material are drawn as one instanced call; static ones
+// are merged with their neighbours of the same material into one mesh per area and must then stay where they are.
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/visual.h"
+#include "engine/scene/ref.h"
+
+namespace eng {
+
+class MeshRenderer : public Visual {
+public:
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const Material> material;
+    /// Never moves: merged into its area's batch when first drawn.
+    bool isStatic = false;
+
+    Bounds worldBounds() const override;
+    void Describe(Fields& fields) override;
+
+protected:
+    void Collect(DrawCollector& out) override;
+
+private:
+    friend class Renderer;
+    bool batched_ = false;  ///< Drawn by its area's static batch.
+};
+
+/// A mesh bent by a skeleton on the GPU. Bones are transforms (the animator poses them); the mesh's bind poses
+/// give each bone's inverse rest pose, in the same order.
+class SkinnedMeshRenderer final : public Visual {
+public:
+    static constexpr int kMaxBones = 64;
+
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const Material> material;
+    std::vector<Ref<Transform>> bones;
+    /// Bounds follow this bone (the hips); the object itself when unset.
+    Ref<Transform> rootBone;
+    float boundsRadius = 1.2f;  ///< Metres around the root bone that the posed body stays within.
+
+    Bounds worldBounds() const override;
+    void Describe(Fields& fields) override;
+
+protected:
+    void Collect(DrawCollector& out) override;
+
+private:
+    std::vector<Mat4> skin_;
+};
+
+}  // namespace eng

@@ -1,0 +1,434 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "engine/platform/log.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/gpu.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/visual.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+
+TierSettings SettingsOf(RenderTier tier) {
+    switch (tier) {
+    case RenderTier::Low: return {0, 0, 260, 0, 0.5f};
+    case RenderTier::Medium: return {1024, 45, 400, 2, 0.75f};
+    case RenderTier::High: return {2048, 70, 600, 4, 1};
+    }
+    return {};
+}
+
+// Frustum
+
+Frustum Frustum::FromMatrix(const Mat4& m) {
+    auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    const Vec4 rows[6] = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
+                          row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    Frustum f;
+    for (int i = 0; i < 6; ++i) {
+        float length = glm::length(Vec3(rows[i]));
+        f.planes[i] = {Vec3(rows[i]) / length, rows[i].w / length};
+    }
+    return f;
+}
+
+bool Frustum::Intersects(const Bounds& b) const {
+    if (b.empty()) return false;
+    for (const Plane& p : planes) {
+        // The box's corner furthest along the plane's normal.
+        Vec3 far(p.n.x >= 0 ? b.max.x : b.min.x, p.n.y >= 0 ? b.max.y : b.min.y, p.n.z >= 0 ? b.max.z : b.min.z);
+        if (glm::dot(p.n, far) + p.d < 0) return false;
+    }
+    return true;
+}
+
+namespace {
+
+float DistanceTo(const Bounds& b, Vec3 p) {
+    Vec3 nearest = glm::clamp(p, b.min, b.max);
+    return Distance(nearest, p);
+}
+
+Vec3 Rgb(Color c) {
+    return {c.r, c.g, c.b};
+}
+
+template <class T>
+T* Newest(World& world) {
+    std::vector<T*> all;
+    world.FindComponents(all);
+    T* best = nullptr;
+    for (T* t : all)
+        if (t->enabled() && (!best || t->enableSerial() > best->enableSerial())) best = t;
+    return best;
+}
+
+AirValues AirOf(World& world) {
+    static const Environment kDefault;
+    const Environment* env = Newest<Environment>(world);
+    if (!env) env = &kDefault;
+    AirValues a;
+    a.skyTop = Rgb(env->skyTop);
+    a.skyHorizon = Rgb(env->skyHorizon);
+    a.ground = Rgb(env->ground);
+    a.ambientSky = Rgb(env->ambientSky);
+    a.ambientGround = Rgb(env->ambientGround);
+    a.cloudColor = Rgb(env->cloudColor);
+    a.fogStart = env->fogStart;
+    a.fogEnd = std::max(env->fogEnd, env->fogStart + 1);
+    a.clouds = Clamp01(env->clouds);
+    a.stars = Clamp01(env->stars);
+    a.night = Clamp01(env->night);
+    a.sunSize = env->sunSize;
+    if (const Sun* sun = Newest<Sun>(world)) {
+        a.sunDirection = Normalized(sun->transform().forward());
+        a.sunColor = Rgb(sun->color) * sun->intensity;
+        a.sunShadows = sun->shadows;
+    } else {
+        static const Sun kNoon;
+        a.sunDirection = Normalized(Vec3(0.35f, -0.8f, 0.45f));
+        a.sunColor = Rgb(kNoon.color) * kNoon.intensity;
+    }
+    if (a.sunDirection == Vec3(0)) a.sunDirection = Vec3(0, -1, 0);
+    return a;
+}
+
+/// A soft dark disc on the ground under an object, pushed a little the way the sun throws shadows.
+void AddBlobShadow(DrawCollector& out, const Bounds& b, Vec3 sunDirection) {
+    Vec3 c = b.center() + Flat(sunDirection) * (b.max.y - b.min.y) * 0.35f;
+    float r = std::max(b.extents().x, b.extents().z) * 1.5f;
+    float y = b.min.y + 0.03f;
+    const Vec3 corners[4] = {{c.x - r, y, c.z - r}, {c.x + r, y, c.z - r}, {c.x + r, y, c.z + r}, {c.x - r, y, c.z + r}};
+    out.AddQuad(corners, Vec2(0), Vec2(1), {0, 0, 0, 0.6f}, SpriteShape::Blob, Material::Blend::Transparent);
+}
+
+}  // namespace
+
+struct Renderer::Frame : RenderFrame {};
+
+// Static batches: static renderers of one material in one area of the ground, merged into one world-space mesh.
+
+class Renderer::StaticBatches {
+public:
+    static constexpr float kCellSize = 64;  ///< Metres.
+
+    struct Cell {
+        std::shared_ptr<const Material> material;
+        Mesh mesh;
+        Bounds bounds = Bounds::Empty();
+        bool castShadows = false;
+    };
+
+    void MarkDirty() { dirty_ = true; }
+    bool dirty() const { return dirty_; }
+    const std::vector<Cell>& cells() const { return cells_; }
+
+    void Rebuild(const std::vector<Visual*>& visuals) {
+        dirty_ = false;
+        std::map<std::tuple<const Material*, int, int>, size_t> index;
+        cells_.clear();
+        for (Visual* v : visuals) {
+            auto* r = dynamic_cast<MeshRenderer*>(v);
+            if (!r) continue;
+            r->batched_ = false;
+            if (!r->isStatic || !r->mesh || !r->material || r->mesh->positions.empty()) continue;
+            r->batched_ = true;
+            Vec3 c = r->worldBounds().center();
+            auto key = std::make_tuple(r->material.get(), int(std::floor(c.x / kCellSize)),
+                                       int(std::floor(c.z / kCellSize)));
+            auto [it, added] = index.try_emplace(key, cells_.size());
+            if (added) cells_.push_back({r->material, {}, Bounds::Empty(), false});
+            Append(cells_[it->second], *r);
+        }
+    }
+
+private:
+    static void Append(Cell& cell, const MeshRenderer& r) {
+        const Mesh& src = *r.mesh;
+        Mesh& dst = cell.mesh;
+        const Mat4& m = r.transform().localToWorld();
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+        uint32_t base = uint32_t(dst.positions.size());
+        size_t n = src.positions.size();
+        for (size_t i = 0; i < n; ++i) {
+            dst.positions.push_back(Vec3(m * Vec4(src.positions[i], 1)));
+            dst.normals.push_back(Normalized(normalMatrix * (i < src.normals.size() ? src.normals[i] : kUp)));
+            dst.colors.push_back(i < src.colors.size() ? src.colors[i] : Color{});
+            dst.uvs.push_back(i < src.uvs.size() ? src.uvs[i] : Vec2(0));
+        }
+        for (uint32_t i : src.indices)
+            if (i < n) dst.indices.push_back(base + i);
+        cell.bounds.Encapsulate(r.worldBounds());
+        cell.castShadows = cell.castShadows || r.castShadows;
+        dst.MarkChanged();
+    }
+
+    std::vector<Cell> cells_;
+    bool dirty_ = false;
+};
+
+// Pixels
+
+uint32_t Image::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    const uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// The renderer
+
+Renderer::Renderer(Window* window) : window_(window), static_(std::make_unique<StaticBatches>()) {
+    for (int i = 0; i < 3; ++i)
+        settings_[i] = SettingsOf(RenderTier(i));
+}
+
+Renderer::~Renderer() {
+    // The GPU objects go before the context that holds them.
+    gpu_.reset();
+    ownWindow_.reset();
+}
+
+glm::ivec2 Renderer::screenSize() const {
+    const Window* w = window_ ? window_ : ownWindow_.get();
+    if (w && w->shown()) return w->size();
+    return screenSize_;
+}
+
+void Renderer::SetScreenSize(glm::ivec2 size) {
+    screenSize_ = glm::max(size, glm::ivec2(1));
+    if (ownWindow_) ownWindow_->Resize(screenSize_.x, screenSize_.y);
+    if (window_ && !window_->shown()) window_->Resize(screenSize_.x, screenSize_.y);
+}
+
+void Renderer::AddOverlay(Overlay* overlay) {
+    if (std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end()) overlays_.push_back(overlay);
+}
+
+void Renderer::RemoveOverlay(Overlay* overlay) {
+    std::erase(overlays_, overlay);
+}
+
+void Renderer::Register(Visual& visual) {
+    visuals_.push_back(&visual);
+}
+
+void Renderer::Unregister(Visual& visual) {
+    std::erase(visuals_, &visual);
+    if (auto* r = dynamic_cast<MeshRenderer*>(&visual); r && r->batched_) {
+        r->batched_ = false;
+        static_->MarkDirty();
+    }
+}
+
+void Renderer::MarkStaticDirty(MeshRenderer&) {
+    static_->MarkDirty();
+}
+
+void Renderer::Register(Camera& camera) {
+    cameras_.push_back(&camera);
+}
+
+void Renderer::Unregister(Camera& camera) {
+    std::erase(cameras_, &camera);
+}
+
+void Renderer::Register(PointLight& light) {
+    lights_.push_back(&light);
+}
+
+void Renderer::Unregister(PointLight& light) {
+    std::erase(lights_, &light);
+}
+
+Camera* Renderer::mainCamera() const {
+    Camera* best = nullptr;
+    for (Camera* c : cameras_)
+        if (!best || c->enableSerial() > best->enableSerial()) best = c;
+    return best;
+}
+
+void Renderer::OnSceneUnloading(World&) {
+    static_->MarkDirty();
+}
+
+void Renderer::UpdateVisibility(World&) {
+    struct View {
+        Frustum frustum;
+        Vec3 eye;
+        float far;
+    };
+    std::vector<View> views;
+    for (Camera* c : cameras_)
+        views.push_back({Frustum::FromMatrix(c->viewProjection()), c->transform().position(), c->farClip});
+    float tierDistance = tierSettings().drawDistance;
+    // A callback may enable or disable visuals: walk a copy, and skip any that left meanwhile.
+    std::vector<Visual*> snapshot = visuals_;
+    for (Visual* v : snapshot)
+        v->seenThisFrame_ = false;
+    for (Visual* v : snapshot) {
+        Bounds b = v->worldBounds();
+        float reach = v->cullDistance > 0 ? v->cullDistance : tierDistance;
+        bool seen = false;
+        for (const View& view : views)
+            seen = seen || (DistanceTo(b, view.eye) <= std::min(reach, view.far) && view.frustum.Intersects(b));
+        v->seenThisFrame_ = seen;
+    }
+    for (Visual* v : snapshot)
+        if (std::find(visuals_.begin(), visuals_.end(), v) != visuals_.end()) v->SetVisible(v->seenThisFrame_);
+}
+
+void Renderer::Draw(World& world) {
+    UpdateVisibility(world);
+    if (window_ && window_->shown() && window_->size().x > 0 && EnsureGpu()) {
+        DrawFrame(world, false);
+        window_->Present();
+    }
+}
+
+bool Renderer::EnsureGpu() {
+    if (gpu_) return true;
+    if (gpuFailed_) return false;
+    if (!window_) {
+        std::string error;
+        WindowOptions options;
+        options.shown = false;
+        options.width = screenSize_.x;
+        options.height = screenSize_.y;
+        ownWindow_ = Window::Open(options, error);
+        if (!ownWindow_) {
+            log::Error("Cannot draw: {}", error);
+            gpuFailed_ = true;
+            return false;
+        }
+    }
+    auto gpu = std::make_unique<Gpu>();
+    std::string error;
+    if (!gpu->Init(error)) {
+        log::Error("Cannot draw: {}", error);
+        gpuFailed_ = true;
+        return false;
+    }
+    gpu_ = std::move(gpu);
+    return true;
+}
+
+bool Renderer::Capture(World& world, Image& out) {
+    if (!EnsureGpu()) return false;
+    DrawFrame(world, true);
+    gpu_->ReadBack(out);
+    return out.width > 0;
+}
+
+void Renderer::CollectFrame(World& world, Frame& frame) {
+    RenderFrame& f = frame;
+    f.size = glm::max(screenSize(), glm::ivec2(1));
+    f.time = world.time().time;
+    f.air = AirOf(world);
+    f.view3d.Clear();
+    f.casters.clear();
+    f.lights.clear();
+    f.overlays.clear();
+    for (Overlay* o : overlays_)
+        if (const UiDrawList* list = o->BuildOverlay(Vec2(f.size))) f.overlays.push_back(list);
+
+    Camera* camera = mainCamera();
+    f.hasCamera = camera != nullptr;
+    if (!camera) return;
+    f.view = camera->viewMatrix();
+    f.projection = camera->projectionMatrix();
+    f.viewProjection = f.projection * f.view;
+    f.eye = camera->transform().position();
+    f.forward = camera->transform().forward();
+    DrawCollector& out = f.view3d;
+    out.eye = f.eye;
+    out.forward = f.forward;
+    out.right = camera->transform().right();
+    out.up = camera->transform().up();
+    out.night = f.air.night;
+
+    const TierSettings& tier = tierSettings();
+    Frustum frustum = Frustum::FromMatrix(f.viewProjection);
+    float far = std::min(camera->farClip, tier.drawDistance);
+    if (static_->dirty()) static_->Rebuild(visuals_);
+
+    for (Visual* v : visuals_) {
+        if (!v->isVisible()) continue;
+        Bounds b = v->worldBounds();
+        float reach = std::min(v->cullDistance > 0 ? v->cullDistance : tier.drawDistance, camera->farClip);
+        if (DistanceTo(b, f.eye) > reach || !frustum.Intersects(b)) continue;
+        v->Collect(out);
+        if (tier.shadowMapSize == 0 && v->blobShadow) AddBlobShadow(out, b, f.air.sunDirection);
+    }
+    for (const auto& cell : static_->cells())
+        if (DistanceTo(cell.bounds, f.eye) <= far && frustum.Intersects(cell.bounds))
+            out.AddMesh({&cell.mesh, cell.material.get(), Mat4(1), {}, cell.castShadows,
+                         DistanceTo(cell.bounds, f.eye)});
+
+    CollectShadows(frame, *camera);
+    CollectLights(frame);
+}
+
+void Renderer::CollectShadows(Frame& frame, const Camera& camera) {
+    RenderFrame& f = frame;
+    const TierSettings& tier = tierSettings();
+    f.shadowMapSize = f.air.sunShadows ? tier.shadowMapSize : 0;
+    if (f.shadowMapSize == 0) return;
+    // A box of the tier's shadow distance, centred ahead of the camera, seen from the sun, moved in whole texels
+    // so that shadow edges do not crawl as the camera moves.
+    float radius = tier.shadowDistance;
+    Vec3 center = f.eye + Normalized(Flat(camera.transform().forward())) * (radius * 0.5f);
+    Vec3 toSun = -f.air.sunDirection;
+    Mat4 lightView = glm::lookAtLH(Vec3(0), -toSun, std::abs(toSun.y) > 0.99f ? kForward : kUp);
+    Vec3 inLight = Vec3(lightView * Vec4(center, 1));
+    float texel = 2 * radius / float(f.shadowMapSize);
+    inLight.x = std::floor(inLight.x / texel) * texel;
+    inLight.y = std::floor(inLight.y / texel) * texel;
+    float depth = 300;
+    Mat4 projection = glm::orthoLH_NO(inLight.x - radius, inLight.x + radius, inLight.y - radius, inLight.y + radius,
+                                      inLight.z - depth, inLight.z + depth);
+    f.shadowViewProjection = projection * lightView;
+    Frustum box = Frustum::FromMatrix(f.shadowViewProjection);
+    DrawCollector casters;
+    casters.eye = f.eye;
+    for (Visual* v : visuals_) {
+        if (!v->castShadows || (!dynamic_cast<MeshRenderer*>(v) && !dynamic_cast<SkinnedMeshRenderer*>(v))) continue;
+        if (!box.Intersects(v->worldBounds())) continue;
+        v->Collect(casters);
+    }
+    for (const MeshItem& m : casters.meshes)
+        if (m.castShadows && m.material->blend == Material::Blend::Opaque) f.casters.push_back(m);
+    for (const auto& cell : static_->cells())
+        if (cell.castShadows && cell.material->blend == Material::Blend::Opaque && box.Intersects(cell.bounds))
+            f.casters.push_back({&cell.mesh, cell.material.get(), Mat4(1), {}, true, 0});
+}
+
+void Renderer::CollectLights(Frame& frame) {
+    RenderFrame& f = frame;
+    int wanted = tierSettings().pointLights;
+    if (wanted <= 0) return;
+    std::vector<std::pair<float, PointLight*>> near;
+    for (PointLight* l : lights_)
+        near.push_back({Distance(l->transform().position(), f.eye) - l->range, l});
+    std::stable_sort(near.begin(), near.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < near.size() && int(i) < wanted; ++i) {
+        PointLight* l = near[i].second;
+        f.lights.push_back({l->transform().position(), Rgb(l->color) * l->intensity, std::max(l->range, 0.01f)});
+    }
+}
+
+void Renderer::DrawFrame(World& world, bool offscreen) {
+    if (!frame_) frame_ = std::make_unique<Frame>();
+    CollectFrame(world, *frame_);
+    stats_ = {};
+    gpu_->Render(*frame_, offscreen, stats_);
+}
+
+}  // namespace eng

@@ -1,0 +1,131 @@
+#pragma once
+// The drawing module: a forward renderer for phone GPUs over OpenGL ES 3.0.
+//
+// Every frame, headless too, it finds what each enabled camera sees and raises the visibility callbacks. It draws
+// only when there is a GPU to draw with: each frame into a shown window, or on request (Capture) into a context
+// without a display, which it opens the first time it is asked. A frame is: the shadow map near the camera,
+// opaque meshes grouped by material and mesh (instanced), the sky, transparent meshes and sprites back to front,
+// then the overlays (the UI), last and in order.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/data/enum_names.h"
+#include "engine/math/math.h"
+#include "engine/scene/module.h"
+
+namespace eng {
+
+class Camera;
+class Visual;
+class Window;
+class World;
+class MeshRenderer;
+class PointLight;
+struct UiDrawList;
+
+enum class RenderTier { Low, Medium, High };
+constexpr auto EnumNames(RenderTier) {
+    return NameList("Low", "Medium", "High");
+}
+
+struct TierSettings {
+    int shadowMapSize;     ///< Pixels; 0: blob shadows instead.
+    float shadowDistance;  ///< Metres around the camera that the shadow map covers.
+    float drawDistance;    ///< Metres.
+    int pointLights;       ///< Nearest lamps that light the scene.
+    float particleShare;   ///< Of each system's particles that are drawn.
+};
+TierSettings SettingsOf(RenderTier tier);
+
+/// Drawn over the world in screen pixels (the UI). Asked for its draw list whenever a frame is drawn.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    /// Pixels from the bottom left; nullptr draws nothing this frame.
+    virtual const UiDrawList* BuildOverlay(Vec2 screenSize) = 0;
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+    int64_t triangles = 0;
+};
+
+/// Pixels read back from a drawn frame: RGBA8, rows from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+
+    uint32_t At(int x, int y) const;  ///< RGBA8 of a pixel, y from the top.
+    bool SavePng(const std::string& path) const;
+};
+
+class Renderer final : public Module {
+public:
+    /// Draws into `window` each frame when it is shown; with none, draws only when asked.
+    explicit Renderer(Window* window = nullptr);
+    ~Renderer() override;
+    std::string_view ModuleName() const override { return "Renderer"; }
+    void Draw(World& world) override;
+    void OnSceneUnloading(World& world) override;
+
+    RenderTier tier() const { return tier_; }
+    void SetTier(RenderTier tier) { tier_ = tier; }
+    const TierSettings& tierSettings() const { return settings_[int(tier_)]; }
+
+    /// Pixels of the output: the window's, or what the host set when there is none.
+    glm::ivec2 screenSize() const;
+    void SetScreenSize(glm::ivec2 size);
+
+    /// Draws the world as it is now, overlays included, and reads it back. False (logged) without a GPU.
+    bool Capture(World& world, Image& out);
+    /// The figures of the last frame drawn.
+    const FrameStats& lastFrame() const { return stats_; }
+    /// A GPU is there to draw with (opening the context without a display if needed).
+    bool EnsureGpu();
+
+    void AddOverlay(Overlay* overlay);
+    void RemoveOverlay(Overlay* overlay);
+
+    // Registration, by the components themselves.
+    void Register(Visual& visual);
+    void Unregister(Visual& visual);
+    void Register(Camera& camera);
+    void Unregister(Camera& camera);
+    void Register(PointLight& light);
+    void Unregister(PointLight& light);
+    Camera* mainCamera() const;
+    /// A static renderer changed membership: its area's batch is rebuilt before the next draw.
+    void MarkStaticDirty(MeshRenderer& renderer);
+
+private:
+    struct Gpu;
+    struct Frame;
+    class StaticBatches;
+
+    void UpdateVisibility(World& world);
+    void DrawFrame(World& world, bool offscreen);
+    void CollectFrame(World& world, Frame& frame);
+    void CollectShadows(Frame& frame, const Camera& camera);
+    void CollectLights(Frame& frame);
+
+    Window* window_ = nullptr;
+    std::unique_ptr<Window> ownWindow_;
+    std::unique_ptr<Gpu> gpu_;
+    bool gpuFailed_ = false;
+    glm::ivec2 screenSize_{1280, 720};
+    RenderTier tier_ = RenderTier::High;
+    TierSettings settings_[3];
+    FrameStats stats_;
+    std::vector<Visual*> visuals_;
+    std::vector<Camera*> cameras_;
+    std::vector<PointLight*> lights_;
+    std::vector<Overlay*> overlays_;
+    std::unique_ptr<StaticBatches> static_;
+    std::unique_ptr<Frame> frame_;
+};
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#pragma once
+// GLSL ES 3.00 sources of the renderer's programs. Internal to the renderer.
+
+namespace eng::shaders {
+
+/// Sky colour, fog and lighting shared by every world program.
+extern const char* const kCommon;
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kDepthFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+extern const char* const kOverlayVertex;
+extern const char* const kOverlayFragment;
+
+}  // namespace eng::shaders
