@@ -9,6 +9,7 @@ struct ModuleOptions {
     bool window = false;  ///< Open a window (the game); otherwise draw only when asked (the driver, tests).
     int width = 1280;
     int height = 720;
+    int tier = 2;  ///< Picture quality: 0 low, 1 medium, 2 high.
 };
 
 /// Adds every engine module to a new world.

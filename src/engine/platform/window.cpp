@@ -68,6 +68,10 @@ void RequestGlesContext() {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     if (!options.shown) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (options.shown && !DisplayWasAskedFor() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "No display: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one";
+        return nullptr;
+    }
     // Touches reach the game as fingers only, never also as a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -129,6 +133,12 @@ void Window::Resize(int width, int height) {
     SDL_SetWindowSize(impl_->window, std::max(1, width), std::max(1, height));
     UpdateSize();
     OnResized.Raise();
+}
+
+void Window::SetMouseCaptured(bool captured) {
+    if (captured == mouseCaptured_) return;
+    mouseCaptured_ = captured;
+    SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
 }
 
 void Window::Present() {

@@ -45,6 +45,9 @@ public:
     void RequestQuit() { quit_ = true; }
     /// Asks the window for a new size in pixels (the driver's --size, tests).
     void Resize(int width, int height);
+    /// While captured the pointer is hidden and held in the window, and mouse motion still arrives (for looking).
+    void SetMouseCaptured(bool captured);
+    bool mouseCaptured() const { return mouseCaptured_; }
 
     Event<bool> OnFocusChanged;  ///< True when gained.
     Event<> OnResized;
@@ -60,6 +63,7 @@ private:
     bool shown_ = true;
     bool focused_ = true;
     bool quit_ = false;
+    bool mouseCaptured_ = false;
 };
 
 }  // namespace eng

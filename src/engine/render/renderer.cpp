@@ -185,7 +185,11 @@ uint32_t Image::At(int x, int y) const {
 
 // The renderer
 
-Renderer::Renderer(Window* window) : window_(window), static_(std::make_unique<StaticBatches>()) {
+Renderer::Renderer(RendererOptions options)
+    : options_(options),
+      screenSize_(glm::max(options.size, glm::ivec2(1))),
+      tier_(options.tier),
+      static_(std::make_unique<StaticBatches>()) {
     for (int i = 0; i < 3; ++i)
         settings_[i] = SettingsOf(RenderTier(i));
 }
@@ -285,21 +289,30 @@ void Renderer::UpdateVisibility(World&) {
         if (std::find(visuals_.begin(), visuals_.end(), v) != visuals_.end()) v->SetVisible(v->seenThisFrame_);
 }
 
+void Renderer::AttachWindow(Window* window) {
+    // The GPU objects belong to the context they were made in.
+    gpu_.reset();
+    gpuFailed_ = false;
+    ownWindow_.reset();
+    window_ = window;
+}
+
 void Renderer::Draw(World& world) {
     UpdateVisibility(world);
-    if (window_ && window_->shown() && window_->size().x > 0 && EnsureGpu()) {
-        DrawFrame(world, false);
-        window_->Present();
-    }
+    if (!options_.present) return;
+    Window* w = window();
+    if (!w || !w->shown() || w->size().x <= 0 || !EnsureGpu()) return;
+    DrawFrame(world, false);
+    w->Present();
 }
 
 bool Renderer::EnsureGpu() {
     if (gpu_) return true;
     if (gpuFailed_) return false;
-    if (!window_) {
+    if (!window()) {
         std::string error;
         WindowOptions options;
-        options.shown = false;
+        options.shown = options_.present;
         options.width = screenSize_.x;
         options.height = screenSize_.y;
         ownWindow_ = Window::Open(options, error);

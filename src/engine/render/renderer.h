@@ -63,10 +63,17 @@ struct Image {
     bool SavePng(const std::string& path) const;
 };
 
+struct RendererOptions {
+    /// Draw every frame into a shown window: the host's (AttachWindow), or one opened at the first frame.
+    bool present = false;
+    glm::ivec2 size{1280, 720};  ///< Pixels of the output until a window says otherwise.
+    RenderTier tier = RenderTier::High;
+};
+
 class Renderer final : public Module {
 public:
-    /// Draws into `window` each frame when it is shown; with none, draws only when asked.
-    explicit Renderer(Window* window = nullptr);
+    /// Without `present`, draws only when asked (the driver, tests).
+    explicit Renderer(RendererOptions options = {});
     ~Renderer() override;
     std::string_view ModuleName() const override { return "Renderer"; }
     void Draw(World& world) override;
@@ -86,6 +93,9 @@ public:
     const FrameStats& lastFrame() const { return stats_; }
     /// A GPU is there to draw with (opening the context without a display if needed).
     bool EnsureGpu();
+    /// The window to draw into; it must outlive the renderer, or be detached first with nullptr.
+    void AttachWindow(Window* window);
+    Window* window() const { return window_ ? window_ : ownWindow_.get(); }
 
     void AddOverlay(Overlay* overlay);
     void RemoveOverlay(Overlay* overlay);
@@ -112,6 +122,7 @@ private:
     void CollectShadows(Frame& frame, const Camera& camera);
     void CollectLights(Frame& frame);
 
+    RendererOptions options_;
     Window* window_ = nullptr;
     std::unique_ptr<Window> ownWindow_;
     std::unique_ptr<Gpu> gpu_;
