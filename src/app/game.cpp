@@ -57,10 +57,9 @@ bool Game::Start() {
     }
     content_ = &world_->AddModule(std::make_unique<eng::ContentLibrary>(*world_, root));
     world_->SetSceneLoader(content_);
-    eng::AddEngineModules(*world_, {.window = options_.window,
-                                    .width = options_.width,
-                                    .height = options_.height,
-                                    .tier = int(options_.tier)});
+    eng::AddEngineModules(
+        *world_,
+        {.window = options_.window, .width = options_.width, .height = options_.height, .tier = int(options_.tier)});
     if (options_.touch)
         if (auto* ui = world_->module<eng::UiModule>()) ui->SetTouchLayout(true);
 

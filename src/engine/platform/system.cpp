@@ -12,8 +12,8 @@ Battery ReadBattery() {
     int percent = -1;
     SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
     Battery battery;
-    battery.present = state == SDL_POWERSTATE_ON_BATTERY || state == SDL_POWERSTATE_CHARGING ||
-                      state == SDL_POWERSTATE_CHARGED;
+    battery.present =
+        state == SDL_POWERSTATE_ON_BATTERY || state == SDL_POWERSTATE_CHARGING || state == SDL_POWERSTATE_CHARGED;
     battery.charging = state == SDL_POWERSTATE_CHARGING || state == SDL_POWERSTATE_CHARGED;
     battery.level = battery.present && percent >= 0 ? float(percent) / 100.0f : -1.0f;
     return battery;

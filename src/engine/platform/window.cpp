@@ -89,8 +89,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.shown ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     int width = std::max(1, options.width), height = std::max(1, options.height);
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                    height, flags);
+    impl->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!impl->window) {
         error = fmt::format("No display: the window could not be opened ({})", SDL_GetError());
         return nullptr;
@@ -148,28 +148,31 @@ void Window::Present() {
 void Window::HandleWindowEvent(const void* raw, Input& input) {
     const auto& e = *static_cast<const SDL_WindowEvent*>(raw);
     switch (e.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_RESTORED:
-        UpdateSize();
-        OnResized.Raise();
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (!focused_) {
-            focused_ = true;
-            OnFocusChanged.Raise(true);
-        }
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        input.ReleaseAll();
-        impl_->fingers.clear();
-        if (focused_) {
-            focused_ = false;
-            OnFocusChanged.Raise(false);
-        }
-        break;
-    case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-    default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            UpdateSize();
+            OnResized.Raise();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!focused_) {
+                focused_ = true;
+                OnFocusChanged.Raise(true);
+            }
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input.ReleaseAll();
+            impl_->fingers.clear();
+            if (focused_) {
+                focused_ = false;
+                OnFocusChanged.Raise(false);
+            }
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -180,40 +183,48 @@ void Window::PollEvents(Input& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            input.ReleaseAll();
-            impl_->fingers.clear();
-            break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(&e.window, input); break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (!e.key.repeat) input.KeyEvent(platform::KeyFromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.MouseMoved(toPixels(float(e.motion.x), float(e.motion.y)),
-                             Vec2(float(e.motion.xrel) * scale.x, -float(e.motion.yrel) * scale.y));
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            input.KeyEvent(platform::KeyFromMouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
-            break;
-        case SDL_MOUSEWHEEL: input.Scrolled(e.wheel.preciseY); break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            Vec2 at(e.tfinger.x * float(size_.x), (1 - e.tfinger.y) * float(size_.y));
-            int id = impl_->FingerId(e.tfinger.fingerId);
-            auto phase = e.type == SDL_FINGERDOWN   ? Touch::Phase::Began
-                         : e.type == SDL_FINGERUP   ? Touch::Phase::Ended
-                                                    : Touch::Phase::Moved;
-            input.TouchEvent(id, phase, at);
-            if (e.type == SDL_FINGERUP) impl_->fingers.erase(e.tfinger.fingerId);
-            break;
-        }
-        default: break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                input.ReleaseAll();
+                impl_->fingers.clear();
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(&e.window, input);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (!e.key.repeat)
+                    input.KeyEvent(platform::KeyFromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                input.MouseMoved(toPixels(float(e.motion.x), float(e.motion.y)),
+                                 Vec2(float(e.motion.xrel) * scale.x, -float(e.motion.yrel) * scale.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                input.KeyEvent(platform::KeyFromMouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_MOUSEWHEEL:
+                input.Scrolled(e.wheel.preciseY);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                Vec2 at(e.tfinger.x * float(size_.x), (1 - e.tfinger.y) * float(size_.y));
+                int id = impl_->FingerId(e.tfinger.fingerId);
+                auto phase = e.type == SDL_FINGERDOWN ? Touch::Phase::Began
+                             : e.type == SDL_FINGERUP ? Touch::Phase::Ended
+                                                      : Touch::Phase::Moved;
+                input.TouchEvent(id, phase, at);
+                if (e.type == SDL_FINGERUP) impl_->fingers.erase(e.tfinger.fingerId);
+                break;
+            }
+            default:
+                break;
         }
     }
 }

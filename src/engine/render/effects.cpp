@@ -198,8 +198,7 @@ void TrailRenderer::OnLateUpdate() {
     std::erase_if(points_, [&](const Point& p) { return now - p.born >= time; });
     if (!emitting) return;
     Vec3 here = transform().position();
-    if (points_.empty() || Distance(points_.back().position, here) >= minVertexDistance)
-        points_.push_back({here, now});
+    if (points_.empty() || Distance(points_.back().position, here) >= minVertexDistance) points_.push_back({here, now});
 }
 
 Bounds TrailRenderer::worldBounds() const {

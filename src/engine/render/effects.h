@@ -19,16 +19,16 @@ public:
     float rate = 20;     ///< Particles a second while emitting.
     int burst = 0;       ///< Particles at the start of each cycle.
     int maxParticles = 200;
-    float lifetime = 1;  ///< Seconds.
-    float speed = 3;     ///< Metres a second at birth.
-    float spread = 25;   ///< Degrees off forward.
-    float gravity = 0;   ///< Multiplies 9.81 m/s² downward.
-    float drag = 0;      ///< Speed lost, per second.
+    float lifetime = 1;      ///< Seconds.
+    float speed = 3;         ///< Metres a second at birth.
+    float spread = 25;       ///< Degrees off forward.
+    float gravity = 0;       ///< Multiplies 9.81 m/s² downward.
+    float drag = 0;          ///< Speed lost, per second.
     float startSize = 0.3f;  ///< Metres.
     float endSize = 0.1f;
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 0};
-    bool soft = true;      ///< Round dots; false: squares.
+    bool soft = true;  ///< Round dots; false: squares.
     bool additive = false;
     bool worldSpace = true;  ///< Particles stay where they were born when the emitter moves.
 
@@ -69,9 +69,9 @@ private:
 /// A ribbon left behind a moving transform, fading over `time`.
 class TrailRenderer final : public Visual {
 public:
-    float time = 0.5f;  ///< Seconds a point lives.
+    float time = 0.5f;               ///< Seconds a point lives.
     float minVertexDistance = 0.1f;  ///< Metres between recorded points.
-    float startWidth = 0.2f;  ///< At the head, metres.
+    float startWidth = 0.2f;         ///< At the head, metres.
     float endWidth = 0;
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 0};

@@ -28,15 +28,15 @@ class Environment final : public Component {
 public:
     Color skyTop{0.18f, 0.42f, 0.85f, 1};
     Color skyHorizon{0.66f, 0.82f, 0.96f, 1};
-    Color ground{0.42f, 0.45f, 0.48f, 1};  ///< The sky below the horizon.
-    Color ambientSky{0.36f, 0.44f, 0.58f, 1};  ///< Light from above, cool.
-    Color ambientGround{0.28f, 0.26f, 0.24f, 1};  ///< Bounced light from below.
-    float fogStart = 60;  ///< Metres.
-    float fogEnd = 520;   ///< Metres; here the fog is full.
-    float clouds = 0.35f;  ///< Cover, 0..1.
+    Color ground{0.42f, 0.45f, 0.48f, 1};        ///< The sky below the horizon.
+    Color ambientSky{0.42f, 0.5f, 0.64f, 1};     ///< Light from above, cool.
+    Color ambientGround{0.34f, 0.32f, 0.3f, 1};  ///< Bounced light from below.
+    float fogStart = 60;                         ///< Metres.
+    float fogEnd = 520;                          ///< Metres; here the fog is full.
+    float clouds = 0.35f;                        ///< Cover, 0..1.
     Color cloudColor{1, 1, 1, 1};
-    float stars = 0;  ///< 0..1; night.
-    float night = 0;  ///< 0..1: lit windows, lamps and emission that shows only in the dark.
+    float stars = 0;    ///< 0..1; night.
+    float night = 0;    ///< 0..1: lit windows, lamps and emission that shows only in the dark.
     float sunSize = 1;  ///< Scales the sun's disc and glow.
 
     void Describe(Fields& fields) override;

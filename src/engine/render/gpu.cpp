@@ -137,16 +137,15 @@ std::string Source(const char* body, bool skinned, bool common) {
 
 bool Renderer::Gpu::Impl::Init(std::string& error) {
     using namespace shaders;
-    bool ok = mesh.Build("mesh", Source(kMeshVertex, false, true), Source(kMeshFragment, false, true), error) &&
-              skinned.Build("skinned mesh", Source(kMeshVertex, true, true), Source(kMeshFragment, true, true),
-                            error) &&
-              depth.Build("shadow", Source(kMeshVertex, false, false), Source(kDepthFragment, false, false), error) &&
-              depthSkinned.Build("skinned shadow", Source(kMeshVertex, true, false),
-                                 Source(kDepthFragment, true, false), error) &&
-              sky.Build("sky", Source(kSkyVertex, false, false), Source(kSkyFragment, false, true), error) &&
-              sprite.Build("sprite", Source(kSpriteVertex, false, true), Source(kSpriteFragment, false, true),
+    bool ok =
+        mesh.Build("mesh", Source(kMeshVertex, false, true), Source(kMeshFragment, false, true), error) &&
+        skinned.Build("skinned mesh", Source(kMeshVertex, true, true), Source(kMeshFragment, true, true), error) &&
+        depth.Build("shadow", Source(kMeshVertex, false, false), Source(kDepthFragment, false, false), error) &&
+        depthSkinned.Build("skinned shadow", Source(kMeshVertex, true, false), Source(kDepthFragment, true, false),
                            error) &&
-              overlay.Init(error);
+        sky.Build("sky", Source(kSkyVertex, false, false), Source(kSkyFragment, false, true), error) &&
+        sprite.Build("sprite", Source(kSpriteVertex, false, true), Source(kSpriteFragment, false, true), error) &&
+        overlay.Init(error);
     if (!ok) return false;
     for (Program* p : {&skinned, &depthSkinned}) {
         GLuint block = glGetUniformBlockIndex(p->id(), "Skin");
@@ -385,20 +384,20 @@ void Renderer::Gpu::Impl::DrawMeshes(const RenderFrame& f, std::span<const MeshI
 
 void Renderer::Gpu::Impl::SetBlend(Material::Blend blend) {
     switch (blend) {
-    case Material::Blend::Opaque:
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-        break;
-    case Material::Blend::Transparent:
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        break;
-    case Material::Blend::Additive:
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        glDepthMask(GL_FALSE);
-        break;
+        case Material::Blend::Opaque:
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            break;
+        case Material::Blend::Transparent:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            break;
+        case Material::Blend::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            glDepthMask(GL_FALSE);
+            break;
     }
 }
 
@@ -461,11 +460,12 @@ void Renderer::Gpu::Impl::DrawSprites(const RenderFrame& f) {
             size_t count = std::min<size_t>(16384, quads - first);
             glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
                                   reinterpret_cast<void*>(first * 4 * sizeof(SpriteVertex)));
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                                  reinterpret_cast<void*>(first * 4 * sizeof(SpriteVertex) + offsetof(SpriteVertex, uv)));
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex),
-                                  reinterpret_cast<void*>(first * 4 * sizeof(SpriteVertex) +
-                                                          offsetof(SpriteVertex, color)));
+            glVertexAttribPointer(
+                1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                reinterpret_cast<void*>(first * 4 * sizeof(SpriteVertex) + offsetof(SpriteVertex, uv)));
+            glVertexAttribPointer(
+                2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex),
+                reinterpret_cast<void*>(first * 4 * sizeof(SpriteVertex) + offsetof(SpriteVertex, color)));
             glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT, nullptr);
             stats->drawCalls++;
             stats->triangles += int64_t(count * 2);

@@ -26,15 +26,15 @@ struct Material {
         Zebra,    ///< Crossing stripes across u.
     };
 
-    Color color{1, 1, 1, 1};  ///< Multiplies the vertex colours.
+    Color color{1, 1, 1, 1};     ///< Multiplies the vertex colours.
     Color emission{0, 0, 0, 1};  ///< Added light, unaffected by sun or shadow (lamps, screens, signs).
-    float nightEmission = 0;  ///< At night the surface glows in its own colour this strongly (street lamps).
+    float nightEmission = 0;     ///< At night the surface glows in its own colour this strongly (street lamps).
     Blend blend = Blend::Opaque;
     Surface surface = Surface::Lit;
     Pattern pattern = Pattern::None;
-    Vec2 patternCell{3, 3.5f};  ///< Metres of UV a pattern cell covers (a window and its wall; a slab).
+    Vec2 patternCell{3, 3.5f};                  ///< Metres of UV a pattern cell covers (a window and its wall; a slab).
     Color patternColor{0.16f, 0.22f, 0.3f, 1};  ///< Glass, line paint or joint colour.
-    float litWindows = 0.45f;  ///< Share of windows lit at night.
+    float litWindows = 0.45f;                   ///< Share of windows lit at night.
     bool doubleSided = false;
 
     static std::shared_ptr<Material> Make(Color color, Surface surface = Surface::Lit);

@@ -50,8 +50,8 @@ unsigned OverlayDrawer::TextureFor(const UiTexture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // A texture whose pixels do not match its size is drawn blank rather than read past its end.
     const void* pixels = texture.pixels.size() >= expected ? texture.pixels.data() : nullptr;
-    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, std::max(texture.width, 1), std::max(texture.height, 1),
-                 0, alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, std::max(texture.width, 1), std::max(texture.height, 1), 0,
+                 alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     GLint filter = texture.linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

@@ -12,6 +12,7 @@
 namespace eng {
 
 struct UiTexture;
+struct UiDrawList;
 
 class OverlayDrawer {
 public:

@@ -14,14 +14,18 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_module.h"
 
 namespace eng {
 
 TierSettings SettingsOf(RenderTier tier) {
     switch (tier) {
-    case RenderTier::Low: return {0, 0, 260, 0, 0.5f};
-    case RenderTier::Medium: return {1024, 45, 400, 2, 0.75f};
-    case RenderTier::High: return {2048, 70, 600, 4, 1};
+        case RenderTier::Low:
+            return {0, 0, 260, 0, 0.5f};
+        case RenderTier::Medium:
+            return {1024, 45, 400, 2, 0.75f};
+        case RenderTier::High:
+            return {2048, 70, 600, 4, 1};
     }
     return {};
 }
@@ -106,7 +110,8 @@ void AddBlobShadow(DrawCollector& out, const Bounds& b, Vec3 sunDirection) {
     Vec3 c = b.center() + Flat(sunDirection) * (b.max.y - b.min.y) * 0.35f;
     float r = std::max(b.extents().x, b.extents().z) * 1.5f;
     float y = b.min.y + 0.03f;
-    const Vec3 corners[4] = {{c.x - r, y, c.z - r}, {c.x + r, y, c.z - r}, {c.x + r, y, c.z + r}, {c.x - r, y, c.z + r}};
+    const Vec3 corners[4] = {
+        {c.x - r, y, c.z - r}, {c.x + r, y, c.z - r}, {c.x + r, y, c.z + r}, {c.x - r, y, c.z + r}};
     out.AddQuad(corners, Vec2(0), Vec2(1), {0, 0, 0, 0.6f}, SpriteShape::Blob, Material::Blend::Transparent);
 }
 
@@ -142,8 +147,8 @@ public:
             if (!r->isStatic || !r->mesh || !r->material || r->mesh->positions.empty()) continue;
             r->batched_ = true;
             Vec3 c = r->worldBounds().center();
-            auto key = std::make_tuple(r->material.get(), int(std::floor(c.x / kCellSize)),
-                                       int(std::floor(c.z / kCellSize)));
+            auto key =
+                std::make_tuple(r->material.get(), int(std::floor(c.x / kCellSize)), int(std::floor(c.z / kCellSize)));
             auto [it, added] = index.try_emplace(key, cells_.size());
             if (added) cells_.push_back({r->material, {}, Bounds::Empty(), false});
             Append(cells_[it->second], *r);
@@ -210,14 +215,6 @@ void Renderer::SetScreenSize(glm::ivec2 size) {
     screenSize_ = glm::max(size, glm::ivec2(1));
     if (ownWindow_) ownWindow_->Resize(screenSize_.x, screenSize_.y);
     if (window_ && !window_->shown()) window_->Resize(screenSize_.x, screenSize_.y);
-}
-
-void Renderer::AddOverlay(Overlay* overlay) {
-    if (std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end()) overlays_.push_back(overlay);
-}
-
-void Renderer::RemoveOverlay(Overlay* overlay) {
-    std::erase(overlays_, overlay);
 }
 
 void Renderer::Register(Visual& visual) {
@@ -298,6 +295,8 @@ void Renderer::AttachWindow(Window* window) {
 }
 
 void Renderer::Draw(World& world) {
+    // The UI lays out and hit-tests at the start of the next frame, in the pixels that will be drawn.
+    if (UiModule* ui = world.module<UiModule>()) ui->SetScreenSize(Vec2(glm::max(screenSize(), glm::ivec2(1))));
     UpdateVisibility(world);
     if (!options_.present) return;
     Window* w = window();
@@ -349,8 +348,10 @@ void Renderer::CollectFrame(World& world, Frame& frame) {
     f.casters.clear();
     f.lights.clear();
     f.overlays.clear();
-    for (Overlay* o : overlays_)
-        if (const UiDrawList* list = o->BuildOverlay(Vec2(f.size))) f.overlays.push_back(list);
+    if (UiModule* ui = world.module<UiModule>()) {
+        ui->SetScreenSize(Vec2(f.size));
+        f.overlays.push_back(&ui->Build(world));
+    }
 
     Camera* camera = mainCamera();
     f.hasCamera = camera != nullptr;
@@ -372,8 +373,8 @@ void Renderer::CollectFrame(World& world, Frame& frame) {
     float far = std::min(camera->farClip, tier.drawDistance);
     if (static_->dirty()) static_->Rebuild(visuals_);
 
+    // The main camera's own test, not the visibility of the last frame: things made since then are drawn too.
     for (Visual* v : visuals_) {
-        if (!v->isVisible()) continue;
         Bounds b = v->worldBounds();
         float reach = std::min(v->cullDistance > 0 ? v->cullDistance : tier.drawDistance, camera->farClip);
         if (DistanceTo(b, f.eye) > reach || !frustum.Intersects(b)) continue;
@@ -382,8 +383,8 @@ void Renderer::CollectFrame(World& world, Frame& frame) {
     }
     for (const auto& cell : static_->cells())
         if (DistanceTo(cell.bounds, f.eye) <= far && frustum.Intersects(cell.bounds))
-            out.AddMesh({&cell.mesh, cell.material.get(), Mat4(1), {}, cell.castShadows,
-                         DistanceTo(cell.bounds, f.eye)});
+            out.AddMesh(
+                {&cell.mesh, cell.material.get(), Mat4(1), {}, cell.castShadows, DistanceTo(cell.bounds, f.eye)});
 
     CollectShadows(frame, *camera);
     CollectLights(frame);
@@ -393,6 +394,7 @@ void Renderer::CollectShadows(Frame& frame, const Camera& camera) {
     RenderFrame& f = frame;
     const TierSettings& tier = tierSettings();
     f.shadowMapSize = f.air.sunShadows ? tier.shadowMapSize : 0;
+
     if (f.shadowMapSize == 0) return;
     // A box of the tier's shadow distance, centred ahead of the camera, seen from the sun, moved in whole texels
     // so that shadow edges do not crawl as the camera moves.

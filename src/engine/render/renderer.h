@@ -5,7 +5,7 @@
 // only when there is a GPU to draw with: each frame into a shown window, or on request (Capture) into a context
 // without a display, which it opens the first time it is asked. A frame is: the shadow map near the camera,
 // opaque meshes grouped by material and mesh (instanced), the sky, transparent meshes and sprites back to front,
-// then the overlays (the UI), last and in order.
+// then the UI module's canvases, last.
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +24,6 @@ class Window;
 class World;
 class MeshRenderer;
 class PointLight;
-struct UiDrawList;
 
 enum class RenderTier { Low, Medium, High };
 constexpr auto EnumNames(RenderTier) {
@@ -39,14 +38,6 @@ struct TierSettings {
     float particleShare;   ///< Of each system's particles that are drawn.
 };
 TierSettings SettingsOf(RenderTier tier);
-
-/// Drawn over the world in screen pixels (the UI). Asked for its draw list whenever a frame is drawn.
-class Overlay {
-public:
-    virtual ~Overlay() = default;
-    /// Pixels from the bottom left; nullptr draws nothing this frame.
-    virtual const UiDrawList* BuildOverlay(Vec2 screenSize) = 0;
-};
 
 struct FrameStats {
     int drawCalls = 0;
@@ -97,9 +88,6 @@ public:
     void AttachWindow(Window* window);
     Window* window() const { return window_ ? window_ : ownWindow_.get(); }
 
-    void AddOverlay(Overlay* overlay);
-    void RemoveOverlay(Overlay* overlay);
-
     // Registration, by the components themselves.
     void Register(Visual& visual);
     void Unregister(Visual& visual);
@@ -134,7 +122,6 @@ private:
     std::vector<Visual*> visuals_;
     std::vector<Camera*> cameras_;
     std::vector<PointLight*> lights_;
-    std::vector<Overlay*> overlays_;
     std::unique_ptr<StaticBatches> static_;
     std::unique_ptr<Frame> frame_;
 };

@@ -27,10 +27,10 @@ TEST_F(CameraTest, ProjectsToPixelsFromTheBottomLeftWithSignedDepth) {
         Vec3 world;
         Vec3 screen;
     } cases[] = {
-        {{0, 0, 10}, {400, 300, 10}},         // straight ahead: the centre
-        {{0, 10, 10}, {400, 600, 10}},        // 45 degrees up with a 90 degree view: the top edge
+        {{0, 0, 10}, {400, 300, 10}},                 // straight ahead: the centre
+        {{0, 10, 10}, {400, 600, 10}},                // 45 degrees up with a 90 degree view: the top edge
         {{-10 * 800.0f / 600, 0, 10}, {0, 300, 10}},  // the left edge
-        {{0, 0, -5}, {400, 300, -5}},         // behind: negative depth
+        {{0, 0, -5}, {400, 300, -5}},                 // behind: negative depth
     };
     for (const Case& c : cases) {
         Vec3 got = cam.WorldToScreenPoint(c.world);

@@ -5,8 +5,13 @@
 #include "engine/render/effects.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 #include "shapes.h"
 
 namespace eng::test {
@@ -18,11 +23,12 @@ struct Showcase {
     Transform* arm = nullptr;  ///< The bending joint of the skinned bar.
     Transform* trailHead = nullptr;
     WorldBar* bar = nullptr;
+    UiImage* hud = nullptr;
     std::shared_ptr<Mesh> boxMesh;
 };
 
-inline MeshRenderer& Put(World& world, const char* name, std::shared_ptr<Mesh> mesh,
-                         std::shared_ptr<Material> material, Vec3 at, bool isStatic = false) {
+inline MeshRenderer& Put(World& world, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                         Vec3 at, bool isStatic = false) {
     Object& o = world.CreateObject(name);
     o.transform().SetPosition(at);
     auto& r = o.Add<MeshRenderer>();
@@ -179,6 +185,27 @@ inline Showcase BuildShowcase(World& world) {
     barObject.transform().SetPosition({0, 1.4f, 2});
     s.bar = &barObject.Add<WorldBar>();
     s.bar->fill = 0.65f;
+
+    Object& label = world.CreateObject("ShopSign");
+    label.transform().SetPosition({-4.2f, 5.2f, 12});
+    auto& text = label.Add<WorldText>();
+    text.text = "<b>Zorv</b> Deli";
+    text.size = 0.9f;
+    text.color = {1, 0.95f, 0.8f, 1};
+
+    // A corner of the HUD, drawn over everything.
+    Object& canvas = world.CreateObject("Hud");
+    canvas.Add<Canvas>();
+    Object& panel = world.CreateObject("Cash", &canvas);
+    panel.Add<UiRect>().Place(Vec2(0, 1), Vec2(40, -40), Vec2(360, 90), Vec2(0, 1));
+    auto& back = panel.Add<UiImage>();
+    back.color = {0.06f, 0.07f, 0.1f, 0.75f};
+    Object& cash = world.CreateObject("CashText", &panel);
+    cash.Add<UiRect>().Place(Vec2(0.5f), Vec2(0), Vec2(320, 70));
+    auto& amount = cash.Add<UiText>();
+    amount.text = "<b>$ 1,250</b>";
+    amount.size = 48;
+    s.hud = &back;
     return s;
 }
 
