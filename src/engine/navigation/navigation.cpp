@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_crowd.h"
 #include "engine/navigation/nav_link.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/log.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -10,6 +11,14 @@
 namespace eng {
 
 void CollectSceneGeometry(World& world, NavGeometry& geometry) {
+    if (Physics* physics = world.module<Physics>()) {
+        StaticGeometry colliders;
+        physics->CollectStaticGeometry(colliders);
+        const int base = int(geometry.vertices.size());
+        geometry.vertices.insert(geometry.vertices.end(), colliders.vertices.begin(), colliders.vertices.end());
+        for (int i : colliders.indices)
+            geometry.indices.push_back(base + i);
+    }
     std::vector<NavLink*> links;
     world.FindComponents(links);
     for (NavLink* link : links) {

@@ -7,6 +7,9 @@
 
 #include "engine/navigation/nav_fixture.h"
 #include "engine/navigation/nav_link.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/transform.h"
 
 namespace eng {
@@ -112,6 +115,42 @@ TEST(Navigation, BakesTheSceneAtItsFirstFrameWithItsLinks) {
     agent.SetDestination({6, 0, 0});
     s.Step(6);
     EXPECT_LT(Distance(walker.transform().position(), {6, 0, 0}), 0.06f);
+}
+
+TEST(Navigation, BakesFromTheStaticCollidersOfTheScene) {
+    SceneFixture s;
+    s.world.AddModule(std::make_unique<Physics>());
+    Navigation& nav = s.world.AddModule(std::make_unique<Navigation>());
+    auto box = [&](const char* name, Vec3 position, Vec3 size) {
+        Object& o = s.Create(name);
+        o.transform().SetPosition(position);
+        o.Add<BoxCollider>().size = size;
+        return &o;
+    };
+    box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    box("Wall", {0, 1, 0}, {12, 2, 1});
+    Object* trigger = box("Trigger", {0, 0.5f, -6}, {4, 1, 4});
+    trigger->Get<BoxCollider>()->isTrigger = true;
+    Object& ball = s.Create("Ball");
+    ball.transform().SetPosition({-6, 0.5f, -6});
+    ball.Add<SphereCollider>();
+    NavAgent& agent = s.Create("Walker").Add<NavAgent>();
+    agent.transform().SetPosition({1, 0, -8});
+
+    s.Frame();
+    ASSERT_FALSE(nav.mesh().Empty());
+    NavHit hit;
+    EXPECT_FALSE(nav.NearestPoint({0, 2, 0}, 0.5f, hit));    // the wall is solid, its top too narrow to walk
+    EXPECT_TRUE(nav.NearestPoint({0, 0, -6}, 0.1f, hit));    // triggers are not ground
+    EXPECT_FALSE(nav.NearestPoint({-6, 0, -6}, 0.3f, hit));  // the ball stands in the way
+    agent.SetDestination({1, 0, 8});
+    float farthest = 0;
+    for (int i = 0; i < 60 * 10; ++i) {
+        s.Frame();
+        farthest = std::max(farthest, std::abs(agent.transform().position().x));
+    }
+    EXPECT_GT(farthest, 6);  // round the end of the wall
+    EXPECT_LT(Distance(agent.transform().position(), {1, 0, 8}), 0.06f);
 }
 
 TEST(Navigation, ANewMeshTakesTheAgentsAndTheirDestinations) {
