@@ -284,7 +284,6 @@ private:
     std::array<Goal, kIKGoalCount> goals_;
     LookAtWeights lookAt_;
     Vec3 lookAtPosition_{0};
-    bool inIKPass_ = false;
     Vec3 deltaPosition_{0};
     Quat deltaRotation_ = Identity();
     Vec3 velocity_{0};

@@ -252,14 +252,12 @@ void Animator::RunIKPass() {
         if ((c->hookBits() & kHookIK) && c->IsActiveAndEnabled()) hooks.emplace_back(c.get());
     PrepareGoals();
     if (hooks.empty()) return;
-    inIKPass_ = true;
     int layerCount = std::max(1, int(layers_.size()));
     for (int layer = 0; layer < layerCount; ++layer) {
         if (layer > 0 && !bound_->layers[size_t(layer)].ikPass) continue;
         for (Ref<Component>& hook : hooks)
             if (Component* c = hook.Get()) c->OnIK(layer);
     }
-    inIKPass_ = false;
     SolveGoals();
     WritePose(pose_);
     PrepareGoals();

@@ -18,14 +18,18 @@ RootDelta LerpRoot(const RootDelta& a, const RootDelta& b, float t) {
 }  // namespace
 
 PoseGraph::PoseGraph() {
-    Clear();
+    nodes_.emplace_back();  // Index 0 stays unused, so that a default handle is never valid.
+    controller_ = Add(Kind::Controller, 0);
+    output_ = controller_;
 }
 
 void PoseGraph::Clear() {
-    nodes_.clear();
+    // The state machines' node stays, with its handle; every other handle stays invalid for good.
+    nodes_.resize(size_t(controller_.index) + 1);
+    Node& controller = nodes_[controller_.index];
+    controller.feeds = {};
+    controller.feedsPort = -1;
     free_.clear();
-    nodes_.emplace_back();  // Index 0 stays unused, so that a default handle is never valid.
-    controller_ = Add(Kind::Controller, 0);
     output_ = controller_;
 }
 
@@ -39,12 +43,11 @@ PoseNode PoseGraph::Add(Kind kind, int inputs) {
         nodes_.emplace_back();
     }
     Node& node = nodes_[index];
-    uint32_t generation = node.generation + 1;
     node = Node();
     node.kind = kind;
-    node.generation = generation;
+    node.generation = ++generations_;
     node.inputs.resize(size_t(std::clamp(inputs, 0, kMaxInputs)));
-    return {index, generation};
+    return {index, node.generation};
 }
 
 PoseGraph::Node* PoseGraph::Get(PoseNode node) {

@@ -75,7 +75,7 @@ public:
 
     /// Advances every clip that reaches the output, then gives the output's pose and root motion.
     void Evaluate(float dt, ControllerSource& source, Pose& pose, RootDelta& root);
-    /// The whole graph back to the state machines alone.
+    /// The whole graph back to the state machines alone; handles to the rest stay invalid.
     void Clear();
 
 private:
@@ -112,6 +112,7 @@ private:
     PoseNode controller_;
     PoseNode output_;
     uint64_t evaluation_ = 0;
+    uint32_t generations_ = 0;  ///< Every node ever made has its own.
 };
 
 }  // namespace eng

@@ -225,14 +225,63 @@ TEST_F(MotionTest, StackClipsWithMasksAndAdditiveLayersAndASafeRebuild) {
     EXPECT_NEAR(Distance(a.GetBone(Bone::LeftHand)->position(), leftHand), 0, 0.02f);
 
     // Rebuilding under someone holding the old handles: they turn invalid and do nothing.
+    PoseNode controller = g.controller();
     g.Clear();
     EXPECT_FALSE(g.Valid(reach));
+    PoseNode fresh = g.AddClip(owned[1].get());  // may take the old node's place, never its handle
+    PoseNode fresher = g.AddMixer(2);
+    EXPECT_FALSE(g.Valid(reach) || g.Valid(layers));
+    EXPECT_TRUE(g.Valid(fresh) && g.Valid(fresher) && g.controller() == controller);
+    g.Destroy(fresh);
+    g.Destroy(fresher);
     g.SetInputWeight(layers, 1, 1);
     g.Connect(reach, layers, 0);
     g.SetTime(reach, 0.1f);
     Frame();
     EXPECT_EQ(g.output(), g.controller());
     EXPECT_LT(a.GetBone(Bone::RightHand)->position().y, 1.0f);
+}
+
+/// Plays a clip over the state machines the way a clip stack does: a mixer inserted on top, faded in and out.
+class OneShot : public Component {
+public:
+    const Clip* clip = nullptr;
+    bool finished = false;
+    Routine Play(float fadeSeconds) {
+        PoseGraph& g = Get<Animator>()->graph();
+        PoseNode below = g.output();
+        PoseNode mixer = g.AddMixer(2);
+        PoseNode node = g.AddClip(clip);
+        g.Connect(below, mixer, 0);
+        g.Connect(node, mixer, 1);
+        g.SetOutput(mixer);
+        for (float t = 0; !g.IsDone(node) && g.Valid(node); t += world().time().deltaTime) {
+            float w = Clamp01(t / fadeSeconds);
+            g.SetInputWeight(mixer, 0, 1 - w);
+            g.SetInputWeight(mixer, 1, w);
+            co_await NextFrame();
+        }
+        g.SetOutput(g.InputCount(mixer) ? g.Input(mixer, 0) : g.controller());
+        g.Destroy(mixer);
+        g.Destroy(node);
+        finished = true;
+    }
+};
+
+TEST_F(MotionTest, RebuildingTheGraphUnderARunningClipRoutineIsSafe) {
+    Animator& a = MakeCharacter();
+    auto& shot = a.object().Add<OneShot>();
+    shot.clip = owned[1].get();
+    shot.StartRoutine(shot.Play(0.2f));
+    shot.StartRoutine(shot.Play(0.2f));  // a second on top of the first
+    Step(0.5);
+    EXPECT_GT(a.transform().position().z, 0.5f);
+    a.graph().Clear();
+    Step(0.2);
+    EXPECT_TRUE(shot.finished);  // both routines found their nodes gone and left
+    EXPECT_EQ(a.graph().output(), a.graph().controller());
+    Frame();
+    EXPECT_GT(a.GetBone(Bone::LeftHand)->position().y, 1.4f);  // the state machine's pose again
 }
 
 TEST_F(MotionTest, SamplingAStateIsPureWithOrWithoutTheRootMotionSoFar) {
