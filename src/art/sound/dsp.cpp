@@ -28,6 +28,14 @@ float Blep(float t, float dt) {
     return 0;
 }
 
+/// A smooth saturation close to tanh, at a fraction of its cost.
+float Saturate(float x) {
+    if (x <= -3) return -1;
+    if (x >= 3) return 1;
+    float x2 = x * x;
+    return x * (27 + x2) / (27 + 9 * x2);
+}
+
 float Wrap01(float p) {
     return p - std::floor(p);
 }
@@ -61,6 +69,7 @@ public:
         : layer_(layer), rate_(float(sampleRate)), pitch_(pitch), noise_(seed) {
         held_ = noise_.Next();
         next_ = noise_.Next();
+        driveNorm_ = Saturate(1 + layer.drive);
     }
 
     float Sample(float t, float x) {
@@ -86,7 +95,7 @@ public:
             }
             v = filter_.Process(v);
         }
-        if (layer_.drive > 0) v = std::tanh(v * (1 + layer_.drive)) / std::tanh(1 + layer_.drive);
+        if (layer_.drive > 0) v = Saturate(v * (1 + layer_.drive)) / driveNorm_;
         return v;
     }
 
@@ -131,6 +140,7 @@ private:
     Biquad filter_;
     float phase_ = 0, modPhase_ = 0, holdPhase_ = 0;
     float held_ = 0, next_ = 0;
+    float driveNorm_ = 1;  ///< Keeps a full-scale wave at full scale through the saturation.
     uint32_t counter_ = 0;
 };
 
@@ -352,6 +362,7 @@ void Normalise(std::vector<float>& samples, float levelDb, int sampleRate, bool 
         float g = DbToGain(target - loudness);
         for (float& v : samples)
             v *= g;
+        if (PeakDb(samples) <= kPeakCeiling) continue;
         if (circular)
             Circularly(
                 samples, 3, [&](std::vector<float>& s) { Limit(s, sampleRate); }, 1);
