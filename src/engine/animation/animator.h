@@ -118,7 +118,10 @@ public:
     /// Moves the object by the last root motion, as the engine does when no hook takes it.
     void ApplyBuiltinRootMotion();
 
-    // Target matching on layer 0's state (the one being faded to, if any).
+    // Target matching on layer 0's state (the one being faded to, if any): brings the part to `position` by the
+    // target time, on the axes `positionWeight` picks, only by adding to the root-motion delta, exactly at the end
+    // whatever the distance. One at a time (a request while one runs is ignored); a request after its start time
+    // begins at once, one after its end does nothing; another state on layer 0 cancels it.
     void MatchTarget(Vec3 position, Quat rotation, AvatarTarget target, Vec3 positionWeight, float rotationWeight,
                      float startNormalizedTime, float targetNormalizedTime = 1);
     bool isMatchingTarget() const { return match_.active; }
