@@ -42,7 +42,7 @@ bool HasHandler(const Object& object) {
 
 }  // namespace
 
-UiModule::UiModule(Vec2 screenSize) : atlas_(std::make_unique<GlyphAtlas>()) {
+UiModule::UiModule(Vec2 screenSize) : atlas_(std::make_unique<GlyphAtlas>()), screenRect_(std::make_unique<UiRect>()) {
     SetScreenSize(screenSize);
 }
 
@@ -120,6 +120,7 @@ bool UiModule::WantsFreePointer(World& world) {
 }
 
 void UiModule::BeginFrame(World& world) {
+    overlays_.clear();  // undrawn ones from the last frame (nothing drew it)
     Layout(world);
     if (!world.input().touches().empty()) touchLayout_ = true;
     ProcessTaps(world);
@@ -297,6 +298,11 @@ bool UiModule::Tap(World& world, Object& object, std::string* problem) {
     return true;
 }
 
+void UiModule::DrawOnce(std::shared_ptr<UiTexture> texture, Vec2 screenMin, Vec2 screenMax, Color tint) {
+    overlays_.push_back(
+        Overlay{std::move(texture), glm::min(screenMin, screenMax), glm::max(screenMin, screenMax), tint});
+}
+
 const UiDrawList& UiModule::Build(World& world) {
     atlas_->TrimIfFull();
     list_.Clear();
@@ -305,6 +311,14 @@ const UiDrawList& UiModule::Build(World& world) {
     UiPainter painter(list_, *atlas_);
     for (const Item& item : items_)
         item.graphic->Paint(painter, *item.rect, item.alpha);
+    screenRect_->ApplyRoot(screenSize_, 1);
+    for (const Overlay& o : overlays_) {
+        ShapeStyle style;
+        style.color = o.tint;
+        style.texture = o.texture.get();
+        painter.Shape(*screenRect_, o.lo, o.hi, style, 1);
+    }
+    overlays_.clear();
     return list_;
 }
 

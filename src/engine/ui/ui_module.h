@@ -46,6 +46,10 @@ public:
     void BeginFrame(World& world) override;
     void OnSceneUnloading(World& world) override;
 
+    /// A picture drawn over every canvas in the next draw only, tinted, between two screen points (pixels from
+    /// the bottom left); none draws the tint alone. For overlays drawn afresh every frame, like a crosshair.
+    void DrawOnce(std::shared_ptr<UiTexture> texture, Vec2 screenMin, Vec2 screenMax, Color tint);
+
     /// Lays out and draws every canvas, lowest sorting order first.
     const UiDrawList& Build(World& world);
     const UiDrawList& drawList() const { return list_; }
@@ -103,6 +107,13 @@ private:
     std::vector<Item> items_;
     std::map<int, Pointer> pointers_;
     std::vector<Vec2> pendingTaps_;
+    struct Overlay {
+        std::shared_ptr<UiTexture> texture;
+        Vec2 lo, hi;
+        Color tint;
+    };
+    std::vector<Overlay> overlays_;
+    std::unique_ptr<UiRect> screenRect_;  ///< Screen pixels as a rectangle, for the overlays.
     bool touchLayout_ = false;
     bool pointerCaptured_ = false;
     bool mousePressOnUi_ = false;

@@ -246,3 +246,25 @@ TEST(UiShot, LoadingScreenCoversEverything) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST(UiOverlay, DrawnOverTheCanvasesInTheNextDrawOnly) {
+    UiFixture s;
+    s.Box(s.MakeCanvas(), "Panel", Vec2(960, 540), Vec2(400, 400));
+    auto cross = UiTexture::Solid(8, 8, Color{1, 1, 1, 1});
+    s.Frame();
+    s.ui->DrawOnce(cross, Vec2(950, 530), Vec2(970, 550), Color{1, 0, 0, 1});
+    const UiDrawList& list = s.ui->Build(s.world);
+    ASSERT_GE(list.batches.size(), 2u);
+    EXPECT_EQ(list.batches.back().texture, cross.get());
+    Picture p = Backdrop(1920, 1080);
+    Rasterise(list, p);
+    EXPECT_GT(p.At(960, 540).r, 0.9f);
+    EXPECT_LT(p.At(960, 540).g, 0.1f);
+    EXPECT_EQ(s.ui->Build(s.world).batches.back().texture, s.ui->glyphs().whitePage());
+}
+
+}  // namespace
+}  // namespace eng::test
