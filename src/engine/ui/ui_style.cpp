@@ -22,7 +22,7 @@ std::string KeyCapText(Key key) {
 }
 
 void DrawKeyCap(UiPainter& painter, const UiRect& rect, std::string_view label, float alpha) {
-    constexpr float kSize = 26;
+    constexpr float kSize = 30;
     TextStyle style{kSize * 0.62f, Color{0.08f, 0.09f, 0.12f, 1}, true};
     float width = std::max(kSize, MeasureTextWidth(label, style, painter.atlas()) + 14);
     Vec2 hi = rect.localMax() + Vec2(6, 6);

@@ -1,0 +1,106 @@
+#include "engine/ui/hud_navigation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "engine/data/fields.h"
+#include "engine/render/camera.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_painter.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_style.h"
+
+namespace eng {
+namespace {
+
+ComponentRegistration<NavMarker> markerRegistration("NavMarker");
+ComponentRegistration<HudNavigation> hudRegistration("HudNavigation");
+
+Vec2 Rotate(Vec2 v, float degrees) {
+    float r = glm::radians(degrees), c = std::cos(r), s = std::sin(r);
+    return Vec2(c * v.x - s * v.y, s * v.x + c * v.y);
+}
+
+}  // namespace
+
+void NavMarker::Describe(Fields& f) {
+    f("icon", icon);
+    f("color", color);
+    f("size", size, {.unit = "canvas px", .min = 1});
+    f("offset", offset, {.unit = "m"});
+    f("showOnScreen", showOnScreen);
+    f("showOffScreen", showOffScreen);
+    f("showDistance", showDistance);
+}
+
+void HudNavigation::Describe(Fields& f) {
+    f("edgeMargin", edgeMargin, {.unit = "canvas px", .min = 0});
+}
+
+Camera* HudNavigation::trackedCamera() const {
+    if (Camera* c = camera_.Get(); c && c->IsActiveAndEnabled()) return c;
+    return Camera::Main(world());
+}
+
+HudNavigation::Placement HudNavigation::Place(const NavMarker& marker) const {
+    Placement p;
+    Camera* camera = trackedCamera();
+    auto* rect = Get<UiRect>();
+    if (!camera || !rect || !rect->laidOut() || !marker.IsActiveAndEnabled()) return p;
+    Vec3 target = marker.transform().position() + marker.offset;
+    Vec3 viewport = camera->WorldToViewportPoint(target);
+    p.distance = Distance(camera->transform().position(), target);
+    Vec2 size = rect->rectSize();
+    Vec2 half = size * 0.5f;
+    // From the centre, in the rectangle's units; behind the camera the point mirrors through the centre.
+    Vec2 fromCenter = (Vec2(viewport) - Vec2(0.5f)) * size;
+    if (viewport.z < 0) fromCenter = -fromCenter;
+    Vec2 inner = glm::max(half - Vec2(edgeMargin), Vec2(1));
+    bool inside = viewport.z > 0 && std::abs(fromCenter.x) <= inner.x && std::abs(fromCenter.y) <= inner.y;
+    if (inside) {
+        p.onScreen = true;
+        p.visible = marker.showOnScreen;
+        p.at = fromCenter;
+        return p;
+    }
+    if (glm::length(fromCenter) < 1e-4f) fromCenter = Vec2(0, -1);  // straight behind: point down
+    p.angle = glm::degrees(std::atan2(fromCenter.y, fromCenter.x));
+    float scale =
+        std::min(inner.x / std::max(std::abs(fromCenter.x), 1e-6f), inner.y / std::max(std::abs(fromCenter.y), 1e-6f));
+    p.at = fromCenter * scale;
+    p.visible = marker.showOffScreen;
+    return p;
+}
+
+void HudNavigation::Paint(UiPainter& painter, const UiRect& rect, float alpha) {
+    std::vector<NavMarker*> markers;
+    world().FindComponents(markers);
+    Vec2 center = (rect.localMin() + rect.localMax()) * 0.5f;
+    for (NavMarker* marker : markers) {
+        Placement p = Place(*marker);
+        if (!p.visible) continue;
+        Vec2 at = center + p.at;
+        float radius = marker->size * 0.5f;
+        if (!p.onScreen) {
+            // The arrow's tip points out of the screen towards the target.
+            std::vector<Vec2> arrow = {Vec2(radius * 1.55f, 0), Vec2(radius * 0.8f, radius * 0.55f),
+                                       Vec2(radius * 0.8f, -radius * 0.55f)};
+            for (Vec2& v : arrow)
+                v = at + Rotate(v, p.angle);
+            painter.Polygon(rect, arrow, marker->color, alpha);
+        }
+        painter.Ring(rect, at, radius, radius, ui_style::kPanel, alpha);
+        painter.Ring(rect, at, radius, 3, marker->color, alpha);
+        DrawLabel(painter, rect, at, "<icon=" + marker->icon + ">", marker->size * 0.6f, marker->color, alpha);
+        if (marker->showDistance)
+            DrawLabel(painter, rect, at - Vec2(0, radius + 18), fmt::format("<b>{} m</b>", int(std::round(p.distance))),
+                      22, ui_style::kText, alpha);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/floating_text.h"
+#include "engine/ui/hud_navigation.h"
+#include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_group.h"
+#include "engine/ui/ui_text.h"
+
+namespace eng::test {
+namespace {
+
+struct NavScene : UiFixture {
+    NavScene() {
+        ui->SetScreenSize(Vec2(1280, 720));  // the camera's own output size without a renderer
+        Object& canvas = MakeCanvas();
+        Object& navObject = Create("Navigation", &canvas);
+        navObject.Add<UiRect>().Stretch();
+        nav = &navObject.Add<HudNavigation>();
+        Object& cam = Create("Camera");
+        camera = &cam.Add<Camera>();
+        target = &Create("Target");
+        marker = &target->Add<NavMarker>();
+        marker->offset = Vec3(0);
+        Frame();
+    }
+    HudNavigation::Placement At(Vec3 position) {
+        target->transform().SetPosition(position);
+        ui->Layout(world);
+        return nav->Place(*marker);
+    }
+    HudNavigation* nav;
+    Camera* camera;
+    Object* target;
+    NavMarker* marker;
+};
+
+TEST(HudNavigation, OnScreenOverTheTargetOffScreenAtTheEdgePointingItsWay) {
+    NavScene s;
+    auto ahead = s.At(Vec3(0, 0, 10));
+    EXPECT_TRUE(ahead.visible);
+    EXPECT_TRUE(ahead.onScreen);
+    EXPECT_NEAR(glm::length(ahead.at), 0, 1e-3f);
+    EXPECT_NEAR(ahead.distance, 10, 1e-4f);
+
+    // The canvas is 1920 x 1080 units at this size; the edge keeps 70 clear.
+    auto right = s.At(Vec3(100, 0, 10));
+    EXPECT_FALSE(right.onScreen);
+    EXPECT_NEAR(right.at.x, 960 - 70, 1e-2f);
+    EXPECT_NEAR(right.angle, 0, 0.5f);
+
+    auto behindLeft = s.At(Vec3(-5, 0, -10));  // behind the camera, to its left: the arrow points left
+    EXPECT_FALSE(behindLeft.onScreen);
+    EXPECT_NEAR(std::abs(behindLeft.angle), 180, 1);
+
+    s.marker->showOffScreen = false;
+    EXPECT_FALSE(s.At(Vec3(100, 0, 10)).visible);
+}
+
+TEST(HudNavigation, FollowsTheCameraItIsGiven) {
+    NavScene s;
+    Object& other = s.Create("VehicleCamera");
+    other.transform().SetEulerAngles(Vec3(0, 180, 0));  // looking back along -z
+    auto& vehicleCamera = other.Add<Camera>();
+    s.nav->SetCamera(s.camera);  // the newer camera is the main one; the HUD keeps the one it was given
+    EXPECT_TRUE(s.At(Vec3(0, 0, 10)).onScreen);
+    s.nav->SetCamera(&vehicleCamera);
+    EXPECT_FALSE(s.At(Vec3(0, 0, 10)).onScreen);
+    EXPECT_TRUE(s.At(Vec3(0, 0, -10)).onScreen);
+    s.nav->SetCamera(nullptr);
+    EXPECT_EQ(s.nav->trackedCamera(), &vehicleCamera);
+}
+
+TEST(FloatingText, ShowsItsNumberRisesFadesAndRemovesItself) {
+    NavScene s;
+    Object& templ = s.CreateInactive("DamageNumber");
+    templ.Add<UiRect>().size = Vec2(200, 60);
+    templ.Add<UiText>().text = "hit";
+    auto& preset = templ.Add<FloatingText>();
+    preset.format = "-{}";
+    preset.lifetime = 1;
+    preset.spread = 0;
+
+    Object* number = FloatingText::Spawn(s.world, templ, Vec3(0, 0, 10), 34.6f);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Get<UiText>()->text, "-35");
+    s.Frame();
+    float start = number->Get<UiRect>()->anchoredPosition.y;
+    EXPECT_NEAR(number->Get<UiRect>()->anchoredPosition.x, 960, 1);
+    s.Step(0.7);
+    EXPECT_GT(number->Get<UiRect>()->anchoredPosition.y, start + 20);
+    EXPECT_LT(number->Get<UiGroup>()->alpha, 1);
+    s.Step(0.4);
+    EXPECT_EQ(s.world.Find("FloatingTexts/DamageNumber"), nullptr);
+
+    Object* word = FloatingText::Spawn(s.world, templ, Vec3(0, 0, 10));
+    EXPECT_EQ(word->Get<UiText>()->text, "hit");
+    EXPECT_FALSE(templ.activeSelf());
+}
+
+}  // namespace
+}  // namespace eng::test
