@@ -206,8 +206,8 @@ Vec3 CharacterCapsule::MoveOnce(Vec3 position, Vec3 side, float vertical, bool s
     if (!Sweep(position, -kUp, fall + skin, hit)) return position - kUp * fall;
     float drop = std::clamp(hit.distance - skin, 0.0f, fall);
     position -= kUp * drop;
-    if (hit.normal.y > 1e-3f) flags |= kCollidedBelow;
-    if (Walkable(hit.normal)) return position;
+    if (vertical < 0 && hit.normal.y > 1e-3f) flags |= kCollidedBelow;
+    if (Walkable(hit.normal) || Walkable(SurfaceUnder(position, hit))) return position;
     if (stepUsed > 0) {
         steppedOntoSteep = true;
         return position;
@@ -218,14 +218,28 @@ Vec3 CharacterCapsule::MoveOnce(Vec3 position, Vec3 side, float vertical, bool s
     return Slide(position, rest, flags, false);
 }
 
+Vec3 CharacterCapsule::SurfaceUnder(Vec3 position, const RaycastHit& contact) {
+    // The rounded bottom meets a step's edge at a slant; the ground is what lies just beyond the edge.
+    Vec3 axis = position + transform().TransformPoint(center) - transform().position();
+    Vec3 inward = Normalized(Flat(contact.point - axis)) * 0.02f;
+    RaycastHit ground;
+    Physics& physics = *world().module<Physics>();
+    Physics::Filter filter{Mask(), false, SlotOf(*this)};
+    btSphereShape point(0);
+    Physics::Probe probe{&point, ToBt(contact.point + inward + kUp * 0.05f, Identity()), true};
+    if (physics.Cast(probe, -kUp, 0.1f, filter, &ground, nullptr, false) == 0) return contact.normal;
+    return ground.normal;
+}
+
 uint32_t CharacterCapsule::Move(Vec3 motion) {
     if (!IsFinite(motion)) {
         log::Error("[Physics] {}: refused a non-finite move", object().Path());
         return flags_;
     }
     Physics* physics = world().module<Physics>();
-    if (!physics || !SlotOf(*this) || !IsActiveAndEnabled()) return kCollidedNone;
+    if (!physics || !IsActiveAndEnabled()) return kCollidedNone;
     physics->SyncTransforms();
+    if (!SlotOf(*this)) return kCollidedNone;
     Vec3 start = transform().position();
     Vec3 position = start;
     Recover(position);

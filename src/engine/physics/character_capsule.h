@@ -50,6 +50,7 @@ private:
     Vec3 Slide(Vec3 position, Vec3 motion, uint32_t& flags, bool wallsBlock);
     Vec3 MoveOnce(Vec3 position, Vec3 side, float vertical, bool stepping, uint32_t& flags, bool& steppedOntoSteep);
     bool Walkable(Vec3 normal) const;
+    Vec3 SurfaceUnder(Vec3 position, const RaycastHit& contact);
     uint32_t Mask() const;
 
     uint32_t flags_ = 0;

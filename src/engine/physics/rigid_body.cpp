@@ -26,6 +26,12 @@ bool Refused(const RigidBody& rb, const char* what, Vec3 v) {
 
 }  // namespace
 
+BodySlot* RigidBody::Slot() const {
+    if (!slot_ && IsActiveAndEnabled())
+        if (Physics* physics = world().module<Physics>()) physics->SyncTransforms();
+    return slot_;
+}
+
 void RigidBody::Describe(Fields& f) {
     f("mass", mass, {.unit = "kg", .min = 0});
     f("drag", drag, {.unit = "1/s", .min = 0});
@@ -51,47 +57,47 @@ void RigidBody::OnDisable() {
 }
 
 Vec3 RigidBody::velocity() const {
-    return slot_ ? ToVec(slot_->body->getLinearVelocity()) : Vec3(0);
+    return Slot() ? ToVec(Slot()->body->getLinearVelocity()) : Vec3(0);
 }
 
 void RigidBody::SetVelocity(Vec3 v) {
-    if (!slot_ || Refused(*this, "velocity", v)) return;
-    slot_->body->setLinearVelocity(ToBt(v));
-    slot_->body->activate(true);
+    if (!Slot() || Refused(*this, "velocity", v)) return;
+    Slot()->body->setLinearVelocity(ToBt(v));
+    Slot()->body->activate(true);
 }
 
 Vec3 RigidBody::angularVelocity() const {
-    return slot_ ? ToVec(slot_->body->getAngularVelocity()) * kDegrees : Vec3(0);
+    return Slot() ? ToVec(Slot()->body->getAngularVelocity()) * kDegrees : Vec3(0);
 }
 
 void RigidBody::SetAngularVelocity(Vec3 degreesPerSecond) {
-    if (!slot_ || Refused(*this, "angular velocity", degreesPerSecond)) return;
-    slot_->body->setAngularVelocity(ToBt(degreesPerSecond / kDegrees));
-    slot_->body->activate(true);
+    if (!Slot() || Refused(*this, "angular velocity", degreesPerSecond)) return;
+    Slot()->body->setAngularVelocity(ToBt(degreesPerSecond / kDegrees));
+    Slot()->body->activate(true);
 }
 
 Vec3 RigidBody::worldCenterOfMass() const {
-    if (!slot_) return transform().position();
-    return ToVec(slot_->body->getCenterOfMassPosition());
+    if (!Slot()) return transform().position();
+    return ToVec(Slot()->body->getCenterOfMassPosition());
 }
 
 Vec3 RigidBody::GetPointVelocity(Vec3 point) const {
-    if (!slot_) return Vec3(0);
-    const btRigidBody& b = *slot_->body;
+    if (!Slot()) return Vec3(0);
+    const btRigidBody& b = *Slot()->body;
     return ToVec(b.getVelocityInLocalPoint(ToBt(point) - b.getCenterOfMassPosition()));
 }
 
 bool RigidBody::IsSleeping() const {
-    return slot_ && !slot_->body->isActive();
+    return Slot() && !Slot()->body->isActive();
 }
 
 void RigidBody::WakeUp() {
-    if (slot_) slot_->body->activate(true);
+    if (Slot()) Slot()->body->activate(true);
 }
 
 void RigidBody::AddForceAtPosition(Vec3 force, Vec3 point, ForceMode mode) {
-    if (!slot_ || isKinematic || Refused(*this, "force", force) || Refused(*this, "point", point)) return;
-    btRigidBody& b = *slot_->body;
+    if (!Slot() || isKinematic || Refused(*this, "force", force) || Refused(*this, "point", point)) return;
+    btRigidBody& b = *Slot()->body;
     btVector3 f = ToBt(force);
     btVector3 r = ToBt(point) - b.getCenterOfMassPosition();
     float m = std::max(1e-4f, mass);
@@ -113,8 +119,8 @@ void RigidBody::AddForceAtPosition(Vec3 force, Vec3 point, ForceMode mode) {
 }
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {
-    if (!slot_ || isKinematic || Refused(*this, "force", force)) return;
-    btRigidBody& b = *slot_->body;
+    if (!Slot() || isKinematic || Refused(*this, "force", force)) return;
+    btRigidBody& b = *Slot()->body;
     btVector3 f = ToBt(force);
     float m = std::max(1e-4f, mass);
     switch (mode) {
@@ -140,8 +146,8 @@ void RigidBody::AddRelativeForce(Vec3 localForce, ForceMode mode) {
 }
 
 void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
-    if (!slot_ || isKinematic || Refused(*this, "torque", torque)) return;
-    btRigidBody& b = *slot_->body;
+    if (!Slot() || isKinematic || Refused(*this, "torque", torque)) return;
+    btRigidBody& b = *Slot()->body;
     btVector3 t = ToBt(torque);
     // Accelerations and velocity changes ignore the inertia: they are given per unit of it.
     btVector3 inertia = b.getInvInertiaDiagLocal();
@@ -174,7 +180,7 @@ void RigidBody::AddRelativeTorque(Vec3 localTorque, ForceMode mode) {
 void RigidBody::AddExplosionForce(float force, Vec3 center, float radius, float upwards, ForceMode mode) {
     if (!std::isfinite(force) || !std::isfinite(radius) || !std::isfinite(upwards) || Refused(*this, "centre", center))
         return;
-    if (!slot_) return;
+    if (!Slot()) return;
     Vec3 com = worldCenterOfMass();
     Vec3 origin = center - Vec3(0, upwards, 0);
     Vec3 away = com - origin;
@@ -187,20 +193,20 @@ void RigidBody::AddExplosionForce(float force, Vec3 center, float radius, float 
 }
 
 void RigidBody::MovePosition(Vec3 position) {
-    if (!slot_ || Refused(*this, "position", position)) return;
-    if (!slot_->hasMoveTarget) slot_->moveRotation = transform().rotation();
-    slot_->movePosition = position;
-    slot_->hasMoveTarget = true;
+    if (!Slot() || Refused(*this, "position", position)) return;
+    if (!Slot()->hasMoveTarget) Slot()->moveRotation = transform().rotation();
+    Slot()->movePosition = position;
+    Slot()->hasMoveTarget = true;
 }
 
 void RigidBody::MoveRotation(Quat rotation) {
-    if (!slot_ || !IsFinite(rotation)) {
+    if (!Slot() || !IsFinite(rotation)) {
         if (!IsFinite(rotation)) log::Error("[Physics] {}: refused a non-finite rotation", object().Path());
         return;
     }
-    if (!slot_->hasMoveTarget) slot_->movePosition = transform().position();
-    slot_->moveRotation = Normalized(rotation);
-    slot_->hasMoveTarget = true;
+    if (!Slot()->hasMoveTarget) Slot()->movePosition = transform().position();
+    Slot()->moveRotation = Normalized(rotation);
+    Slot()->hasMoveTarget = true;
 }
 
 }  // namespace eng

@@ -63,6 +63,8 @@ public:
 private:
     friend struct PhysicsWorld;
     friend BodySlot* SlotOf(const RigidBody&);
+    /// The simulation's body, joining it first if it was enabled since the last step.
+    BodySlot* Slot() const;
     friend class Physics;
     BodySlot* slot_ = nullptr;
 };
