@@ -1,6 +1,5 @@
 #include "engine/physics/joint.h"
 
-#include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
 
 #include "engine/data/fields.h"
 #include "engine/physics/physics.h"
@@ -87,7 +86,16 @@ void Joint::Connect(PhysicsWorld& w) {
     btTransform frameB = b ? b->body->getWorldTransform().inverse() * frame : frame;
     switch (kind) {
         case JointKind::Fixed:
-            s->constraint = std::make_unique<btFixedConstraint>(*a->body, bodyB, frameA, frameB);
+        {
+            auto weld = std::make_unique<btGeneric6DofConstraint>(*a->body, bodyB, frameA, frameB, true);
+            weld->setLinearLowerLimit(btVector3(0, 0, 0));
+            weld->setLinearUpperLimit(btVector3(0, 0, 0));
+            weld->setAngularLowerLimit(btVector3(0, 0, 0));
+            weld->setAngularUpperLimit(btVector3(0, 0, 0));
+            for (int axis = 0; axis < 6; ++axis)
+                weld->setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axis);
+            s->constraint = std::move(weld);
+        }
             break;
         case JointKind::Hinge: {
             auto hinge = std::make_unique<btHingeConstraint>(*a->body, bodyB, frameA, frameB);

@@ -110,6 +110,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 PhysicsWorld::PhysicsWorld() {
     world.setGravity(btVector3(0, -kGravity, 0));
     world.setForceUpdateAllAabbs(false);
+    world.getSolverInfo().m_numIterations = 20;
     for (auto& row : layerMatrix)
         row = ~0u;
     filter.matrix = layerMatrix;
@@ -361,7 +362,11 @@ void PhysicsWorld::RebuildBody(BodySlot& b) {
         compound->addChildShape(fromPrincipal * placed.getChildTransform(i), placed.getChildShape(i));
         b.colliders[i]->child = i;
     }
-    b.body->setCollisionShape(compound.get());
+    // Swept collision works on a lone convex shape only, not on a compound.
+    b.direct = n == 1 && compound->getChildTransform(0).getOrigin().length2() < 1e-12f &&
+               compound->getChildTransform(0).getRotation().angleShortestPath(btQuaternion::getIdentity()) < 1e-5f &&
+               compound->getChildShape(0)->isConvex();
+    b.body->setCollisionShape(b.direct ? compound->getChildShape(0) : compound.get());
     b.compound = std::move(compound);
     b.unitInertia = inertia / mass;
     b.body->setWorldTransform(objectPose * b.principal);

@@ -75,6 +75,7 @@ struct BodySlot {
     std::vector<ColliderSlot*> colliders;
     btTransform principal = btTransform::getIdentity();  ///< Centre of mass in the object's frame.
     bool shapeDirty = true;
+    bool direct = false;  ///< One collider at the centre of mass: the body uses its shape itself.
     bool inWorld = false;
     // What was applied last, to notice switches made by writing the fields.
     bool kinematic = false, gravity = true, frozen = false, ccd = false;

@@ -27,8 +27,11 @@ bool Refused(const RigidBody& rb, const char* what, Vec3 v) {
 }  // namespace
 
 BodySlot* RigidBody::Slot() const {
-    if (!slot_ && IsActiveAndEnabled())
-        if (Physics* physics = world().module<Physics>()) physics->SyncTransforms();
+    Physics* physics = world().module<Physics>();
+    if (!physics) return nullptr;
+    if (!slot_ && IsActiveAndEnabled()) physics->SyncTransforms();
+    // Switches written since the last step count before this call's push.
+    if (slot_) physics->impl().ApplyBodySettings(*slot_);
     return slot_;
 }
 
