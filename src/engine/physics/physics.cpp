@@ -196,6 +196,7 @@ ColliderSlot* PhysicsWorld::AddCollider(Collider& c) {
     s.scale = s.transform->lossyScale();
     s.version = s.transform->version();
     s.capsuleMover = dynamic_cast<CharacterCapsule*>(&c) != nullptr;
+    s.serial = nextSerial++;
     s.shape = MakeShape(s);
     if (!s.shape) return nullptr;
     c.slot_ = &s;

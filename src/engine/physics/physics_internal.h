@@ -53,6 +53,7 @@ struct ColliderSlot {
     BodySlot* body = nullptr;
     int child = -1;  ///< Index in the body's compound.
     bool capsuleMover = false;
+    uint64_t serial = 0;  ///< Unique for the world's life: a slot made later at the same address differs.
 
     bool trigger() const { return collider->isTrigger; }
     int layer() const;
@@ -119,10 +120,13 @@ struct ContactPair {
 
 struct PendingEvent {
     enum Type { TriggerEnter, TriggerStay, TriggerExit, ContactEnter, ContactStay, ContactExit } type;
-    ColliderSlot* a;
+    ColliderSlot* a;  ///< Never read through once callbacks may have run: compare only.
     ColliderSlot* b;
     std::weak_ptr<LifeToken> lifeA, lifeB;
     Contact contact;  ///< Seen by a.
+    Collider* colliderA = nullptr;
+    Collider* colliderB = nullptr;
+    uint64_t serialA = 0, serialB = 0;
 };
 
 /// Decides which pairs the solver looks at: the layer matrix, no triggers, no two unmoving things.
@@ -149,6 +153,7 @@ struct PhysicsWorld {
     std::vector<CharacterCapsule*> capsules;
     std::vector<RaycastWheel*> wheels;
     uint64_t seenChangeCount = ~0ull;
+    uint64_t nextSerial = 1;
     bool bodiesSorted = true;
 
     std::vector<TriggerPair> triggerPairs, triggerScratch;

@@ -113,7 +113,8 @@ void Physics::FindTriggers() {
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     auto queue = [&](PendingEvent::Type type, const TriggerPair& p) {
-        w.pending.push_back({type, p.a, p.b, p.a->collider->Life(), p.b->collider->Life(), {}});
+        w.pending.push_back({type, p.a, p.b, p.a->collider->Life(), p.b->collider->Life(), {}, p.a->collider,
+                             p.b->collider, p.a->serial, p.b->serial});
     };
     size_t i = 0, j = 0;
     auto& old = w.triggerPairs;
@@ -177,7 +178,8 @@ void Physics::FindContacts() {
     }
     found.resize(kept);
     auto queue = [&](PendingEvent::Type type, const ContactPair& p) {
-        w.pending.push_back({type, p.a, p.b, p.a->collider->Life(), p.b->collider->Life(), p.seenByA});
+        w.pending.push_back({type, p.a, p.b, p.a->collider->Life(), p.b->collider->Life(), p.seenByA, p.a->collider,
+                             p.b->collider, p.a->serial, p.b->serial});
     };
     auto before = [](const ContactPair& x, const ContactPair& y) { return x < y; };
     size_t i = 0, j = 0;
@@ -197,10 +199,11 @@ void Physics::FindContacts() {
 
 namespace {
 
-bool StillThere(const std::weak_ptr<LifeToken>& life, const ColliderSlot* s) {
+bool StillThere(const std::weak_ptr<LifeToken>& life, Collider* c, uint64_t serial) {
     auto token = life.lock();
-    return token && token->alive && SlotOf(*s->collider) == s && s->collider->object().activeInHierarchy() &&
-           s->collider->enabled();
+    if (!token || !token->alive) return false;
+    ColliderSlot* now = SlotOf(*c);
+    return now && now->serial == serial && c->object().activeInHierarchy() && c->enabled();
 }
 
 /// The collider's own object, then its body's if that is another.
@@ -235,10 +238,12 @@ void Physics::DispatchPhysicsCallbacks(World&) {
     for (size_t e = 0; e < events.size(); ++e) {
         PendingEvent& ev = events[e];
         // Something an earlier callback switched off or removed hears nothing more.
-        auto live = [&] { return StillThere(ev.lifeA, ev.a) && StillThere(ev.lifeB, ev.b); };
+        auto live = [&] {
+            return StillThere(ev.lifeA, ev.colliderA, ev.serialA) && StillThere(ev.lifeB, ev.colliderB, ev.serialB);
+        };
         if (!live()) continue;
-        Collider& a = *ev.a->collider;
-        Collider& b = *ev.b->collider;
+        Collider& a = *ev.colliderA;
+        Collider& b = *ev.colliderB;
         for (int side = 0; side < 2; ++side) {
             Collider& self = side == 0 ? a : b;
             Collider& other = side == 0 ? b : a;
