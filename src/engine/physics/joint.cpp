@@ -1,5 +1,8 @@
 #include "engine/physics/joint.h"
 
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
+#include <algorithm>
 
 #include "engine/data/fields.h"
 #include "engine/physics/physics.h"
@@ -85,8 +88,7 @@ void Joint::Connect(PhysicsWorld& w) {
     btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
     btTransform frameB = b ? b->body->getWorldTransform().inverse() * frame : frame;
     switch (kind) {
-        case JointKind::Fixed:
-        {
+        case JointKind::Fixed: {
             auto weld = std::make_unique<btGeneric6DofConstraint>(*a->body, bodyB, frameA, frameB, true);
             weld->setLinearLowerLimit(btVector3(0, 0, 0));
             weld->setLinearUpperLimit(btVector3(0, 0, 0));
@@ -95,8 +97,7 @@ void Joint::Connect(PhysicsWorld& w) {
             for (int axis = 0; axis < 6; ++axis)
                 weld->setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axis);
             s->constraint = std::move(weld);
-        }
-            break;
+        } break;
         case JointKind::Hinge: {
             auto hinge = std::make_unique<btHingeConstraint>(*a->body, bodyB, frameA, frameB);
             if (useLimits) hinge->setLimit(glm::radians(lowerAngle), glm::radians(upperAngle));
@@ -104,11 +105,20 @@ void Joint::Connect(PhysicsWorld& w) {
             break;
         }
         case JointKind::Ball: {
-            auto cone = std::make_unique<btConeTwistConstraint>(*a->body, bodyB, frameA, frameB);
-            float swing = useLimits ? glm::radians(swingLimit) : SIMD_PI;
+            // Angular limits per axis hold steady at rest, where a cone limit keeps kicking.
+            auto ball = std::make_unique<btGeneric6DofSpring2Constraint>(*a->body, bodyB, frameA, frameB);
+            float swing = useLimits ? glm::radians(std::min(swingLimit, 85.0f)) : SIMD_PI;
             float twist = useLimits ? glm::radians(twistLimit) : SIMD_PI;
-            cone->setLimit(swing, swing, twist);
-            s->constraint = std::move(cone);
+            ball->setLinearLowerLimit(btVector3(0, 0, 0));
+            ball->setLinearUpperLimit(btVector3(0, 0, 0));
+            if (useLimits) {
+                ball->setAngularLowerLimit(btVector3(-twist, -swing, -swing));
+                ball->setAngularUpperLimit(btVector3(twist, swing, swing));
+            } else {
+                ball->setAngularLowerLimit(btVector3(1, 1, 1));  // Lower above upper: free.
+                ball->setAngularUpperLimit(btVector3(-1, -1, -1));
+            }
+            s->constraint = std::move(ball);
             break;
         }
     }

@@ -113,8 +113,16 @@ void Physics::FindTriggers() {
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     auto queue = [&](PendingEvent::Type type, const TriggerPair& p) {
-        w.pending.push_back({type, p.a, p.b, p.a->collider->Life(), p.b->collider->Life(), {}, p.a->collider,
-                             p.b->collider, p.a->serial, p.b->serial});
+        w.pending.push_back({type,
+                             p.a,
+                             p.b,
+                             p.a->collider->Life(),
+                             p.b->collider->Life(),
+                             {},
+                             p.a->collider,
+                             p.b->collider,
+                             p.a->serial,
+                             p.b->serial});
     };
     size_t i = 0, j = 0;
     auto& old = w.triggerPairs;

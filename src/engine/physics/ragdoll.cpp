@@ -87,6 +87,12 @@ void Ragdoll::Build() {
 }
 
 void Ragdoll::IgnoreEachOther() {
+    // Limbs are round: without some resistance to rolling they rock between their twist limits for ever.
+    for (auto& body : bodies_)
+        if (BodySlot* slot = body ? SlotOf(*body) : nullptr) {
+            slot->body->setRollingFriction(0.05f);
+            slot->body->setSpinningFriction(0.05f);
+        }
     // Neighbouring limbs overlap at the joints; the joints alone hold them apart.
     for (size_t i = 0; i < bodies_.size(); ++i)
         for (size_t j = i + 1; j < bodies_.size(); ++j) {

@@ -183,7 +183,7 @@ TEST(Bodies, InterpolatedBodiesAreDrawnBetweenSteps) {
     body.interpolate = true;
     s.Frame(kStep);
     body.SetVelocity({1, 0, 0});
-    s.Frame(kStep);  // One step: 0.02 m.
+    s.Frame(kStep);        // One step: 0.02 m.
     s.Frame(kStep * 0.5);  // Half way to the next step.
     EXPECT_NEAR(body.transform().position().x, 0.01f, 1e-4f);
     s.Frame(kStep * 0.5);
