@@ -92,6 +92,15 @@ void NavAgent::ClearPath() {
     if (navigation_) navigation_->crowd_->ClearPath(*this);
 }
 
+bool NavAgent::Raycast(Vec3 target, NavHit& hit) const {
+    hit = {};
+    if (!IsFinite(target) || !navigation_ || !IsOnMesh()) {
+        hit = {meshPosition_, Vec3(0), 0, true};
+        return true;
+    }
+    return navigation_->Raycast(meshPosition_, target, hit);
+}
+
 void NavAgent::CompleteLink() {
     if (navigation_) navigation_->crowd_->CompleteLink(*this);
 }

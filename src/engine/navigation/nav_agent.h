@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "engine/math/math.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/scene/component.h"
 
 namespace eng {
@@ -61,6 +62,8 @@ public:
     void ClearPath();
     /// Ends a link crossing at once, at the link's far end.
     void CompleteLink();
+    /// Walks the mesh straight from the agent toward `target`; true (with where it stopped) when an edge blocks it.
+    bool Raycast(Vec3 target, NavHit& hit) const;
 
     /// m/s; how it moved in the last step.
     Vec3 velocity() const { return velocity_; }

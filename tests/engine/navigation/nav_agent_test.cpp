@@ -100,6 +100,18 @@ TEST(NavAgent, RemainingDistanceIsKnownByTheNextFrameAndNeverZeroWhilePending) {
     EXPECT_LT(agent.RemainingDistance(), before - 1);
 }
 
+TEST(NavAgent, RaysRunFromWhereTheAgentStands) {
+    NavScene s(FloorWithWall());
+    NavAgent& agent = s.Agent({3, 0, -5});
+    NavHit hit;
+    EXPECT_TRUE(agent.Raycast({3, 0, 5}, hit));
+    EXPECT_NEAR(hit.position.z, -0.9f, 0.15f);
+    EXPECT_FALSE(agent.Raycast({-3, 0, -2}, hit));
+    EXPECT_TRUE(agent.Raycast({NAN, 0, 0}, hit));
+    agent.SetEnabled(false);
+    EXPECT_TRUE(agent.Raycast({-3, 0, -2}, hit));  // off the mesh, every way is blocked
+}
+
 TEST(NavAgent, AMovingDestinationIsFollowedAndResolvedEachFrame) {
     NavScene s(Floor(10, 10));
     NavAgent& agent = s.Agent({-8, 0, 0});
