@@ -175,8 +175,8 @@ void EchoLine(std::vector<float>& s, const Echo& echo, int sampleRate) {
 
 void Room(std::vector<float>& s, const Reverb& reverb, int sampleRate) {
     const float scale = float(sampleRate) / 44100.0f * (0.5f + std::clamp(reverb.size, 0.0f, 1.0f));
-    const int combDelays[] = {1116, 1188, 1277, 1356};
-    const int allpassDelays[] = {556, 441};
+    const int combDelays[] = {1051, 1171, 1303, 1433};  // samples at 44.1 kHz, far from sharing factors
+    const int allpassDelays[] = {523, 397};
     float fb = 0.6f + 0.3f * std::clamp(reverb.size, 0.0f, 1.0f);
     float damp = std::clamp(reverb.damping, 0.0f, 0.95f);
     std::vector<float> wet(s.size(), 0.0f);
