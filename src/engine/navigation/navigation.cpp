@@ -5,6 +5,7 @@
 #include "engine/navigation/nav_link.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/log.h"
+#include "engine/platform/prefs.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
@@ -50,12 +51,18 @@ void Navigation::Remove(NavAgent& agent) {
 void Navigation::BakeScene(World& world) {
     NavGeometry geometry;
     if (source_) source_(world, geometry);
-    Bake(geometry, world.sceneName().empty() ? "scene" : world.sceneName());
+    std::string folder = cacheFolder;
+    if (folder.empty() && !world.prefs().folder().empty()) folder = world.prefs().folder() + "/navmesh";
+    Bake(geometry, world.sceneName().empty() ? "scene" : world.sceneName(), folder);
 }
 
 void Navigation::Bake(const NavGeometry& geometry, std::string_view cacheName) {
+    Bake(geometry, cacheName, cacheFolder);
+}
+
+void Navigation::Bake(const NavGeometry& geometry, std::string_view cacheName, const std::string& folder) {
     baked_ = true;
-    const std::string path = cacheName.empty() || cacheFolder.empty() ? std::string() : CachePath(cacheName);
+    const std::string path = cacheName.empty() || folder.empty() ? std::string() : CachePath(folder, cacheName);
     if (!path.empty()) {
         if (auto cached = NavMesh::Load(path, HashBakeInput(geometry, settings))) {
             UseMesh(std::move(cached), true);
@@ -84,12 +91,12 @@ void Navigation::UseMesh(std::unique_ptr<NavMesh> mesh, bool fromCache) {
     }
 }
 
-std::string Navigation::CachePath(std::string_view name) const {
+std::string Navigation::CachePath(const std::string& folder, std::string_view name) {
     // Scene names come from content; only plain characters reach the file name.
     std::string file;
     for (char c : name)
         file += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
-    return cacheFolder + "/" + file + ".navmesh";
+    return folder + "/" + file + ".navmesh";
 }
 
 void Navigation::BeginFrame(World& world) {

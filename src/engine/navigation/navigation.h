@@ -37,7 +37,8 @@ public:
     std::string_view ModuleName() const override { return "Navigation"; }
 
     NavBakeSettings settings;
-    /// Where baked meshes are kept between runs; empty: nothing is kept.
+    /// Where baked meshes are kept between runs; empty: the "navmesh" folder of the player's profile, when the
+    /// world has one, and otherwise nowhere.
     std::string cacheFolder;
 
     /// Replaces what scenes are baked from (the default: static colliders and NavLink components).
@@ -65,8 +66,9 @@ private:
 
     void Add(NavAgent& agent);
     void Remove(NavAgent& agent);
+    void Bake(const NavGeometry& geometry, std::string_view cacheName, const std::string& folder);
     void UseMesh(std::unique_ptr<NavMesh> mesh, bool fromCache);
-    std::string CachePath(std::string_view name) const;
+    static std::string CachePath(const std::string& folder, std::string_view name);
 
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<NavCrowd> crowd_;

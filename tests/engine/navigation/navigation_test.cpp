@@ -10,6 +10,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/platform/prefs.h"
 #include "engine/scene/transform.h"
 
 namespace eng {
@@ -78,6 +79,18 @@ TEST_F(NavigationCache, ADamagedCacheIsBakedAgainAndReplaced) {
     EXPECT_FALSE(rebuilt->meshFromCache());
     EXPECT_GT(PathLength(*rebuilt), 14);
     EXPECT_TRUE(Start(FloorWithWall())->meshFromCache());
+}
+
+TEST_F(NavigationCache, LivesInTheProfileWhenNoFolderIsGiven) {
+    for (bool cached : {false, true}) {
+        SceneFixture s;
+        s.world.prefs() = Prefs(folder.string());
+        Navigation& nav = s.world.AddModule(std::make_unique<Navigation>());
+        nav.SetGeometrySource([](World&, NavGeometry& g) { g = FloorWithWall(); });
+        s.Frame();
+        EXPECT_EQ(nav.meshFromCache(), cached);
+        EXPECT_TRUE(std::filesystem::exists(folder / "navmesh" / "scene.navmesh"));
+    }
 }
 
 TEST(NavigationCacheName, StaysInsideTheCacheFolder) {
