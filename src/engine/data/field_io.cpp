@@ -117,6 +117,10 @@ protected:
     void Enum(const char* name, int64_t& v, std::span<const EnumName> names) override {
         const Value* in = ValueField(name);
         if (!in) return;
+        if (context_.copy && in->IsNumber()) {
+            v = int64_t(in->AsNumber());
+            return;
+        }
         if (!in->IsString()) return WrongKind(name, "a name", *in);
         for (const auto& entry : names)
             if (entry.name == in->AsString()) {
@@ -558,6 +562,7 @@ void CopyFields(Component& from, Component& to, const CopyMap& copies) {
     ReadContext context;
     context.file = "(copy)";
     context.holder = &to.object();
+    context.copy = true;
     ReadFields(to, fields, context);
 }
 

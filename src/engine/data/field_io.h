@@ -37,6 +37,8 @@ struct ReadContext {
     /// path an error.
     std::function<Asset*(std::string_view path, std::string_view from)> findAsset;
     Pass pass = Pass::All;
+    /// A copy's values: an enumeration without a name for its value comes as its number.
+    bool copy = false;
 };
 
 struct WriteOptions {

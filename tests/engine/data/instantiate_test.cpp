@@ -11,10 +11,17 @@ namespace {
 
 using test::SceneFixture;
 
+enum class Glow { Off = 0, Dim = 1, Bright = 2 };
+constexpr auto EnumNames(Glow) {
+    return NameList("Off", "Dim", "Bright");
+}
+
 /// Remembers what it saw when created, and counts pokes.
 class Lamp : public Component {
 public:
     float brightness = 1;
+    Glow glow = Glow::Off;
+    Quat tilt = Identity();
     Ref<Object> other;
     Event<> OnLit;
     float brightnessAtCreate = -1;
@@ -23,6 +30,8 @@ public:
 
     void Describe(Fields& f) override {
         f("brightness", brightness, {.min = 0});
+        f("glow", glow);
+        f("tilt", tilt);
         f("other", other);
         f("OnLit", OnLit);
         f.Method("Poke", &Lamp::Poke);
@@ -43,8 +52,10 @@ TEST(Instantiate, ReferencesAndBindingsInsideTheCopyPointAtTheCopy) {
     Object& bulb = s.Create("Bulb", &post);
     auto& lamp = post.Add<Lamp>();
     lamp.brightness = 3;
+    lamp.tilt = Euler({10, 33.3f, 0.7f});
+    bulb.Add<Lamp>().glow = Glow(7);  // No name: copied as its number.
     lamp.other = &bulb;
-    bulb.Add<Lamp>().other = &outside;
+    bulb.Get<Lamp>()->other = &outside;
     lamp.OnLit.bindings.push_back({Ref<Object>(&bulb), "DataTestLamp", "Poke", {}});
     lamp.OnLit.bindings.push_back({Ref<Object>(&outside), "", "Poke", {}});
     bulb.transform().SetLocalPosition({0, 2, 0});
@@ -54,6 +65,8 @@ TEST(Instantiate, ReferencesAndBindingsInsideTheCopyPointAtTheCopy) {
     ASSERT_NE(copiedBulb, nullptr);
     auto* copiedLamp = copy.Get<Lamp>();
     EXPECT_EQ(copiedLamp->brightness, 3);
+    EXPECT_EQ(copiedLamp->tilt, lamp.tilt);  // Bit for bit.
+    EXPECT_EQ(int(copiedBulb->Get<Lamp>()->glow), 7);
     EXPECT_EQ(copiedLamp->other.Get(), copiedBulb);
     EXPECT_EQ(copiedBulb->Get<Lamp>()->other.Get(), &outside);  // Outside the copy: unchanged.
     EXPECT_EQ(copiedBulb->transform().position(), Vec3(10, 2, 0));
