@@ -34,6 +34,7 @@ public:
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         env_ = extraEnv;
+        // Ours come first: the first of two settings of one name is the one read.
         for (char** e = environ; *e; ++e)
             env_.emplace_back(*e);
         for (auto& e : env_)
@@ -156,9 +157,10 @@ protected:
 TEST_F(LiveWindow, KeysAndClicksReachTheGameAndThePictureAnswers) {
     fs::path zorv = fs::read_symlink("/proc/self/exe").parent_path() / "zorv";
     ASSERT_TRUE(fs::exists(zorv)) << zorv;
-    game_ = std::make_unique<Child>(std::vector<std::string>{zorv.string(), "--scene", "UiProving", "--size", "640x360",
-                                                             "--profile", (folder_ / "profile").string()},
-                                    std::vector<std::string>{"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy"});
+    game_ = std::make_unique<Child>(
+        std::vector<std::string>{zorv.string(), "--scene", "UiProving", "--size", "640x360", "--profile",
+                                 (folder_ / "profile").string()},
+        std::vector<std::string>{"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
     ASSERT_TRUE(game_->started());
     std::string window = X("timeout 30 xdotool search --sync --onlyvisible --name 'Zorv City'");
     ASSERT_FALSE(window.empty()) << "no game window appeared";
