@@ -10,10 +10,21 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_module.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// The mouse looks around while captured; it is set free for the UI whenever something offers buttons, and
+/// while the touch layout is in use.
+void HoldPointer(eng::World& world, eng::Window& window) {
+    auto* ui = world.module<eng::UiModule>();
+    if (!ui) return;
+    bool capture = window.focused() && !ui->touchLayout() && !ui->WantsFreePointer(world);
+    if (capture != window.mouseCaptured()) window.SetMouseCaptured(capture);
+    ui->SetPointerCaptured(capture);
+}
 
 /// Plays until the window closes; preferences reach the disk when focus goes and at the end.
 void Play(app::Game& game, eng::Window& window) {
@@ -27,6 +38,7 @@ void Play(app::Game& game, eng::Window& window) {
         auto now = Clock::now();
         game.Frame(std::chrono::duration<double>(now - last).count());
         last = now;
+        HoldPointer(world, window);
     }
     world.prefs().Save();
 }

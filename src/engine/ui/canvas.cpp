@@ -17,6 +17,7 @@ void Canvas::Describe(Fields& f) {
     f("sortingOrder", sortingOrder);
     f("referenceResolution", referenceResolution, {.unit = "px", .min = 1});
     f("match", match, {.min = 0, .max = 1});
+    f("hud", hud);
 }
 
 void Canvas::OnCreate() {

@@ -13,6 +13,8 @@ public:
     int sortingOrder = 0;
     Vec2 referenceResolution{1920, 1080};
     float match = 0.5f;
+    /// A heads-up display: its buttons are pressed by touch or by their keys, and do not free the pointer.
+    bool hud = false;
 
     void Describe(Fields& f) override;
     void OnCreate() override;

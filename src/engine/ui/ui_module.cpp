@@ -116,7 +116,17 @@ bool UiModule::CanAct(const Component& component) const {
 bool UiModule::WantsFreePointer(World& world) {
     std::vector<UiPanel*> panels;
     world.FindComponents(panels);
-    return std::any_of(panels.begin(), panels.end(), [](UiPanel* p) { return p->enabled() && p->isOpen(); });
+    if (std::any_of(panels.begin(), panels.end(), [](UiPanel* p) { return p->freesPointer && p->isOpen(); }))
+        return true;
+    for (const Item& item : items_) {
+        auto* button = dynamic_cast<UiButton*>(item.graphic);
+        if (!button || !button->interactable || !item.blocksPointer || !item.interactable) continue;
+        auto* canvas = button->GetInParent<Canvas>();
+        while (canvas && canvas->object().parent() && canvas->object().parent()->GetInParent<Canvas>())
+            canvas = canvas->object().parent()->GetInParent<Canvas>();
+        if (!canvas || !canvas->hud) return true;
+    }
+    return false;
 }
 
 void UiModule::BeginFrame(World& world) {

@@ -40,7 +40,7 @@ public:
     /// While the mouse turns the camera the host captures it, and the UI leaves the mouse alone.
     void SetPointerCaptured(bool captured) { pointerCaptured_ = captured; }
     bool pointerCaptured() const { return pointerCaptured_; }
-    /// True while an open panel offers buttons: the host should free the pointer.
+    /// True while an open panel, or any button outside the HUD, can be clicked: the host should free the pointer.
     bool WantsFreePointer(World& world);
 
     void BeginFrame(World& world) override;

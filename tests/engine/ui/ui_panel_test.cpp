@@ -80,3 +80,29 @@ TEST(UiTweens, FadeFillTypeAndMoveReachTheirEnds) {
 
 }  // namespace
 }  // namespace eng::test
+
+#include "engine/ui/ui_button.h"
+
+namespace eng::test {
+namespace {
+
+TEST(UiPointerCapture, ButtonsOutsideTheHudFreeThePointer) {
+    UiFixture s;
+    Object& hud = s.MakeCanvas();
+    hud.Get<Canvas>()->hud = true;
+    s.Box(hud, "Pause", Vec2(100, 1000), Vec2(80, 80)).Add<UiButton>();
+    s.Frame();
+    EXPECT_FALSE(s.ui->WantsFreePointer(s.world));
+
+    Object& menu = s.MakeCanvas(5);
+    Object& play = s.Box(menu, "Play", Vec2(960, 540), Vec2(300, 90));
+    auto& button = play.Add<UiButton>();
+    s.Frame();
+    EXPECT_TRUE(s.ui->WantsFreePointer(s.world));
+    button.interactable = false;
+    s.Frame();
+    EXPECT_FALSE(s.ui->WantsFreePointer(s.world));
+}
+
+}  // namespace
+}  // namespace eng::test
