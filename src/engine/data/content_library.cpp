@@ -99,7 +99,8 @@ const Value* ContentLibrary::ReadFile(std::string_view path, std::string_view fr
         if (ParseJson(text, *value, error))
             parsed = std::move(value);
         else
-            errors_.Report(label, fmt::format("line {}, column {}", error.line, error.column), error.message);
+            errors_.Report(label, error.line ? fmt::format("line {}, column {}", error.line, error.column) : "",
+                           error.message);
     }
     const Value* result = parsed.get();
     files_.emplace(std::string(path), std::move(parsed));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/data/asset.h"
 #include "engine/scene/object.h"
@@ -94,15 +95,32 @@ void PlaceOf(std::string_view text, size_t byte, JsonError& error) {
 
 }  // namespace
 
+namespace {
+
+/// Deeper nesting than any content needs; the limit keeps a broken file from exhausting the stack.
+constexpr int kMaxDepth = 128;
+
+struct TooDeep : std::runtime_error {
+    TooDeep() : std::runtime_error(fmt::format("nested more than {} levels deep", kMaxDepth)) {}
+};
+
+}  // namespace
+
 bool ParseJson(std::string_view text, Value& out, JsonError& error) {
     try {
-        Json j = Json::parse(text.begin(), text.end(), nullptr, true, true);
+        Json::parser_callback_t limit = [](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaxDepth) throw TooDeep();
+            return true;
+        };
+        Json j = Json::parse(text.begin(), text.end(), limit, true, true);
         out = FromJson(j);
         return true;
     } catch (const Json::parse_error& e) {
         PlaceOf(text, e.byte > 0 ? e.byte - 1 : 0, error);
+        // "[json.exception.parse_error.101] parse error at line 1, column 10: syntax error ..." less its place.
         std::string what = e.what();
-        auto colon = what.rfind(": ");
+        auto column = what.find("column");
+        auto colon = what.find(": ", column == std::string::npos ? 0 : column);
         error.message = colon == std::string::npos ? what : what.substr(colon + 2);
         return false;
     } catch (const std::exception& e) {
