@@ -5,7 +5,7 @@
 //
 // Look axes are per-frame deltas: about 0.1 a pixel of mouse or finger movement, up positive, times the look
 // sensitivity. A touch button's key presses the same named button; like a click, it is refused while the button is
-// hidden or blocked.
+// hidden or blocked. What a finger or a touch button's key presses reads as pressed from the next frame on.
 
 #include <string>
 #include <string_view>

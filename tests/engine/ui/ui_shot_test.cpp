@@ -125,7 +125,7 @@ struct WidgetScene : UiFixture {
         stick.restPosition = Vec2(0.36f, 0.42f);
         Object& look = Anchored(hud, "Look", Vec2(1, 0), Vec2(0), Vec2(900, 1080), Vec2(1, 0));
         look.Add<TouchLookArea>();
-        struct Spec {
+        struct Look {
             const char* name;
             const char* icon;
             const char* label;
@@ -133,13 +133,13 @@ struct WidgetScene : UiFixture {
             Vec2 at;
             float size;
         };
-        const Spec specs[] = {
+        const Look looks[] = {
             {"Jump", "arrow-up-bold", "JUMP", Key::Space, Vec2(-130, 150), 170},
             {"Attack", "flash", "PUNCH", Key::Mouse0, Vec2(-330, 110), 140},
             {"Dodge", "run", "DODGE", Key::LeftShift, Vec2(-140, 350), 120},
             {"Web", "ray-start-arrow", "", Key::F, Vec2(-320, 290), 100},
         };
-        for (const Spec& s : specs) {
+        for (const Look& s : looks) {
             Object& o = Anchored(hud, s.name, Vec2(1, 0), s.at, Vec2(s.size), Vec2(0.5f));
             auto& b = o.Add<TouchButton>();
             b.buttonName = s.name;
@@ -165,22 +165,22 @@ struct WidgetScene : UiFixture {
         }
         Object& buttons = Anchored(dialog, "Buttons", Vec2(0.5f, 0), Vec2(0, 40), Vec2(660, 84), Vec2(0.5f, 0));
         buttons.Add<UiLayout>().spacing = 24;
-        struct Spec {
+        struct Look {
             const char* text;
             Color color;
             Key key;
         };
-        const Spec specs[] = {
+        const Look looks[] = {
             {"<icon=play> <b>Resume</b>", kAccent, Key::Escape},
             {"<icon=home> Main menu", kPanelRaised, Key::None},
         };
-        for (const Spec& spec : specs) {
+        for (const Look& look : looks) {
             Object& b = Create("Button", &buttons);
             b.Add<UiRect>().size = Vec2(300, 84);
-            Panel(b, spec.color, 42);
-            b.Add<UiButton>().key = spec.key;
-            auto& l = Label(b, spec.text, 32, TextAlign::Center, 0);
-            l.color = spec.color == kAccent ? Color{0.08f, 0.09f, 0.12f, 1} : kText;
+            Panel(b, look.color, 42);
+            b.Add<UiButton>().key = look.key;
+            auto& l = Label(b, look.text, 32, TextAlign::Center, 0);
+            l.color = look.color == kAccent ? Color{0.08f, 0.09f, 0.12f, 1} : kText;
         }
         Object& grid = Anchored(dialog, "Skins", Vec2(0.5f, 0), Vec2(0, 152), Vec2(660, 70), Vec2(0.5f, 0));
         auto& layout = grid.Add<UiLayout>();
