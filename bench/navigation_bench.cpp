@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <memory>
 
@@ -110,6 +112,28 @@ void BM_StepAgents(benchmark::State& state) {
         world.Frame(1.0 / 60);
 }
 BENCHMARK(BM_StepAgents)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_ChaseAMovingTarget(benchmark::State& state) {
+    World world;
+    Navigation& nav = world.AddModule(std::make_unique<Navigation>());
+    nav.Bake(CityGeometry());
+    Random random(5);
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 20; ++i) {
+        Object& o = world.CreateObject("Chaser");
+        o.transform().SetPosition({random.Range(-290.0f, -200.0f), 0, -294});
+        agents.push_back(&o.Add<NavAgent>());
+    }
+    float t = 0;
+    for (auto _ : state) {
+        t += 1.0f / 60;
+        const Vec3 target(-240 + 40 * std::cos(t * 0.1f), 0, -294 + 40 * std::sin(t * 0.1f));
+        for (NavAgent* a : agents)
+            a->SetDestination(target);
+        world.Frame(1.0 / 60);
+    }
+}
+BENCHMARK(BM_ChaseAMovingTarget)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace eng

@@ -10,6 +10,7 @@
 // own, held to the mesh; the agent turns the body only while travelling a path. The Navigation module steps all
 // agents once a frame, after updates and routines and before the animation's root motion.
 
+#include <cstdint>
 #include <limits>
 
 #include "engine/math/math.h"
@@ -91,6 +92,7 @@ private:
     Vec3 desiredVelocity_{0};
     Vec3 meshPosition_{0};
     Vec3 lastBodyPosition_{0};  ///< Where the agent last put the body; anything else is an outside move.
+    uint32_t unreachable_ = 0;  ///< Mesh polygon of the last destination no path reached.
     Vec3 linkStart_{0}, linkEnd_{0};
     bool linkStartReached_ = false;
     Vec3 stepStart_{0};  ///< Mesh position before the crowd moved it this step.

@@ -223,21 +223,27 @@ struct TileBaker {
                 }
             }
         }
-        std::sort(crossings.begin(), crossings.end(),
-                  [](const Crossing& l, const Crossing& r) { return l.cell != r.cell ? l.cell < r.cell : l.y < r.y; });
-        for (size_t i = 0; i < crossings.size();) {
-            size_t end = i;
-            while (end < crossings.size() && crossings[end].cell == crossings[i].cell)
-                ++end;
-            for (rcSpan* span = hf.spans[crossings[i].cell]; span; span = span->next) {
+        // By cell, in one counting pass: the order within a cell does not matter.
+        std::vector<int> first(size_t(hf.width) * size_t(hf.height) + 1, 0);
+        for (const Crossing& c : crossings)
+            ++first[size_t(c.cell) + 1];
+        for (size_t i = 1; i < first.size(); ++i)
+            first[i] += first[i - 1];
+        std::vector<int> fill(first.begin(), first.end() - 1);
+        std::vector<Crossing> byCell(crossings.size());
+        for (const Crossing& c : crossings)
+            byCell[size_t(fill[size_t(c.cell)]++)] = c;
+        for (int cell = 0; cell < hf.width * hf.height; ++cell) {
+            const int begin = first[size_t(cell)], end = first[size_t(cell) + 1];
+            if (begin == end) continue;
+            for (rcSpan* span = hf.spans[cell]; span; span = span->next) {
                 if (span->area == RC_NULL_AREA) continue;
                 const float top = hf.bmin[1] + float(span->smax) * hf.ch;
                 int depth = 0;
-                for (size_t k = i; k < end; ++k)
-                    if (crossings[k].y > top) depth += crossings[k].sign;
+                for (int k = begin; k < end; ++k)
+                    if (byCell[size_t(k)].y > top) depth += byCell[size_t(k)].sign;
                 if (depth > 0) span->area = RC_NULL_AREA;
             }
-            i = end;
         }
     }
 

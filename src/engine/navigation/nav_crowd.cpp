@@ -31,6 +31,8 @@ constexpr float kTurnBelowSpeed = 0.05f;    ///< m/s; slower than this, the body
 constexpr float kMinBraking = 0.1f;         ///< m/s²; braking never plans with less.
 constexpr float kFinishStretch = 1;         ///< m before its stop at which an agent in sight of its end walks alone.
 constexpr float kFinishSpeed = 0.3f;        ///< m/s; braking ends no slower than this, so the stop comes soon.
+constexpr float kRetargetDistance = 1;      ///< m a destination may move and still only slide the path's end.
+constexpr float kRetargetMiss = 0.01f;      ///< m; a slid end farther than this from the destination is searched.
 constexpr int kPriorityBands = 5;           ///< Of 20 priority values each.
 constexpr float kAvoidanceHorizons[kPriorityBands] = {0.5f, 1.5f, 2.5f, 3, 3.5f};  ///< s looked ahead for others.
 const Vec3 kPlaceExtents(2, 2, 2);  ///< m; half size of the box an agent's body is looked for in.
@@ -203,6 +205,7 @@ bool NavCrowd::Snap(Vec3 point, Vec3& snapped) const {
 // Paths
 
 void NavCrowd::FindPath(NavAgent& agent) {
+    const bool hadPath = agent.hasPath_ && !agent.resting_;
     agent.pending_ = false;
     agent.hasPath_ = false;
     agent.resting_ = false;
@@ -212,12 +215,28 @@ void NavCrowd::FindPath(NavAgent& agent) {
         agent.pending_ = true;  // Found from the link's far end.
         return;
     }
+    if (hadPath && Retarget(agent)) return;
     PolyRef endRef = 0;
     Vec3 end;
     dtNavMeshQuery& q = *mesh_.impl().query;
     const dtQueryFilter* filter = crowd_->getFilter(0);
+    if (!mesh_.impl().Nearest(agent.requested_, kEndExtents, endRef, end)) {
+        crowd_->resetMoveTarget(agent.slot_);
+        return;
+    }
+    if (hadPath && ag->partial && endRef == agent.unreachable_) {
+        // Still out of reach the same way (a target on a roof): searching the whole mesh again would find the
+        // same way, so only the nearest point of its last polygon follows the destination.
+        Vec3 nearest;
+        q.closestPointOnPoly(ag->corridor.getLastPoly(), Ptr(end), Ptr(nearest), nullptr);
+        ag->corridor.moveTargetPosition(Ptr(nearest), &q, filter);
+        dtVcopy(ag->targetPos, ag->corridor.getTarget());
+        agent.end_ = ToVec(ag->corridor.getTarget());
+        agent.hasPath_ = true;
+        agent.distanceCached_ = false;
+        return;
+    }
     crowd_->resetMoveTarget(agent.slot_);
-    if (!mesh_.impl().Nearest(agent.requested_, kEndExtents, endRef, end)) return;
 
     static thread_local std::vector<dtPolyRef> polys(kMaxPathPolygons);
     int count = 0;
@@ -226,7 +245,11 @@ void NavCrowd::FindPath(NavAgent& agent) {
                                  &count, kMaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) return;
     const bool partial = polys[size_t(count) - 1] != endRef;
-    if (partial) q.closestPointOnPoly(polys[size_t(count) - 1], Ptr(end), Ptr(end), nullptr);
+    if (partial) {
+        const Vec3 goal = end;
+        q.closestPointOnPoly(polys[size_t(count) - 1], Ptr(goal), Ptr(end), nullptr);
+        if (int n = mesh_.impl().WayToNearestReached(goal, polys.data(), kMaxPathPolygons, end)) count = n;
+    }
     const int kept = std::min(count, kCorridorPolygons);
     Vec3 corridorEnd = end;
     if (kept < count) q.closestPointOnPoly(polys[size_t(kept) - 1], Ptr(end), Ptr(corridorEnd), nullptr);
@@ -239,9 +262,31 @@ void NavCrowd::FindPath(NavAgent& agent) {
     ag->targetReplan = false;
     ag->targetReplanTime = 0;
     ag->partial = partial;
+    agent.unreachable_ = partial ? endRef : 0;
     agent.end_ = end;
     agent.hasPath_ = true;
     agent.distanceCached_ = false;
+}
+
+bool NavCrowd::Retarget(NavAgent& agent) {
+    // A destination that moved a little (a target being chased) slides the end of the path instead of searching
+    // anew; the crowd straightens the path as the agent goes.
+    dtCrowdAgent* ag = Agent(agent);
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->partial || ag->corridor.getLastPoly() != ag->targetRef ||
+        Distance(ToVec(ag->corridor.getTarget()), agent.requested_) > kRetargetDistance)
+        return false;
+    if (!ag->corridor.moveTargetPosition(Ptr(agent.requested_), mesh_.impl().query, crowd_->getFilter(0))) return false;
+    const Vec3 end = ToVec(ag->corridor.getTarget());
+    if (Distance(end, agent.requested_) > kRetargetMiss) {
+        crowd_->resetMoveTarget(agent.slot_);  // Slid into a wall: search properly from scratch.
+        return false;
+    }
+    ag->targetRef = ag->corridor.getLastPoly();
+    dtVcopy(ag->targetPos, Ptr(end));
+    agent.end_ = end;
+    agent.hasPath_ = true;
+    agent.distanceCached_ = false;
+    return true;
 }
 
 float NavCrowd::RemainingDistance(const NavAgent& agent) const {

@@ -40,6 +40,7 @@ private:
     bool Relocate(NavAgent& agent, Vec3 position);
     void Adopt(NavAgent& agent);
     void FindPath(NavAgent& agent);
+    bool Retarget(NavAgent& agent);
     /// Arrival, link starts and braking, from the next corners; returns the speed the agent may go.
     float Review(NavAgent& agent);
     void SyncParams(NavAgent& agent, float maxSpeed);

@@ -43,6 +43,9 @@ struct NavMesh::Impl {
     /// The polygon nearest to `p` inside the box of these half extents, and the point on it.
     bool Nearest(Vec3 p, Vec3 halfExtents, PolyRef& ref, Vec3& nearest) const;
     std::vector<NavTileBlob> CopyTiles() const;
+    /// After a search that fell short of `goal`: the way to the reached polygon truly nearest the goal (the search
+    /// itself stops at the one its estimate liked best). Returns the polygon count, and that nearest point.
+    int WayToNearestReached(Vec3 goal, PolyRef* path, int maxPath, Vec3& nearest) const;
 };
 
 /// Bakes every tile; the grid and tiles are empty when nothing is walkable.

@@ -3,6 +3,7 @@
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourNode.h>
 
 #include <cfloat>
 #include <cstring>
@@ -205,6 +206,32 @@ std::vector<NavTileBlob> NavMesh::Impl::CopyTiles() const {
     return tiles;
 }
 
+int NavMesh::Impl::WayToNearestReached(Vec3 goal, PolyRef* path, int maxPath, Vec3& nearest) const {
+    const dtNodePool* pool = query->getNodePool();
+    const dtNode* best = nullptr;
+    float bestDistance = FLT_MAX;
+    for (int i = 1; i <= pool->getNodeCount(); ++i) {
+        const dtNode* node = pool->getNodeAtIdx(unsigned(i));
+        if (!node || !node->id) continue;
+        Vec3 closest;
+        if (dtStatusFailed(query->closestPointOnPoly(node->id, Ptr(goal), Ptr(closest), nullptr))) continue;
+        const float d = SqrLength(closest - goal);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = node;
+            nearest = closest;
+        }
+    }
+    int count = 0;
+    for (const dtNode* n = best; n; n = n->pidx ? pool->getNodeAtIdx(n->pidx) : nullptr)
+        ++count;
+    if (count == 0 || count > maxPath) return 0;
+    int i = count;
+    for (const dtNode* n = best; n; n = n->pidx ? pool->getNodeAtIdx(n->pidx) : nullptr)
+        path[--i] = n->id;
+    return count;
+}
+
 // NavMesh
 
 NavMesh::NavMesh() : impl_(std::make_unique<Impl>()) {}
@@ -346,7 +373,11 @@ bool NavMesh::FindPath(Vec3 from, Vec3 to, NavPath& path) const {
         q.findPath(startRef, endRef, Ptr(start), Ptr(end), impl_->filter.get(), polys, &count, kMaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) return false;
     bool partial = polys[count - 1] != endRef;
-    if (partial) q.closestPointOnPoly(polys[count - 1], Ptr(end), Ptr(end), nullptr);
+    if (partial) {
+        Vec3 goal = end;
+        q.closestPointOnPoly(polys[count - 1], Ptr(goal), Ptr(end), nullptr);
+        if (int n = impl_->WayToNearestReached(goal, polys, kMaxPathPolygons, end)) count = n;
+    }
 
     std::vector<float> points(kMaxCorners * 3);
     int corners = 0;

@@ -127,6 +127,23 @@ TEST(NavAgent, AMovingDestinationIsFollowedAndResolvedEachFrame) {
     EXPECT_LT(Distance(agent.transform().position(), {4 * std::cos(t), 0, 4 * std::sin(t)}), 0.5f);
 }
 
+TEST(NavAgent, ATargetOutOfReachIsFollowedToTheNearestReachablePoint) {
+    NavGeometry g = Floor(10, 10);
+    g.AddBox({5, 1.5f, 0}, {2, 1.5f, 2});  // a block 3 m high: its top is mesh, but no way leads up
+    NavScene s(g);
+    NavAgent& agent = s.Agent({-8, 0, 0});
+    for (int i = 0; i < 60 * 8; ++i) {
+        agent.SetDestination({5, 3, 0.5f * std::sin(i / 60.0f)});  // someone pacing on top
+        s.Frame();
+        ASSERT_FALSE(agent.PathPending());
+    }
+    // At the foot of the block, the nearest point to the target that a path reaches.
+    const Vec3 p = agent.transform().position();
+    EXPECT_NEAR(p.x, 2.6f, 0.15f);
+    EXPECT_NEAR(p.z, 0.5f * std::sin(479 / 60.0f), 0.15f);
+    EXPECT_LE(agent.RemainingDistance(), 0.1f);
+}
+
 TEST(NavAgent, SpeedZeroAndStoppedHoldStillAndKeepThePath) {
     NavScene s(Floor(10, 10));
     NavAgent& still = s.Agent({0, 0, 0}, "Still");
