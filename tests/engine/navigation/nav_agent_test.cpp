@@ -27,22 +27,31 @@ TEST(NavAgent, ReachesTheNearestPointOfAnOffMeshDestinationAndReportsArrival) {
         {{3, 1, 0.3f}, {3, 0, 0.9f}, 1.5f},
         {{-7, 4, 7}, {-7, 0, 7}, 0.5f},
     };
-    for (const Case& c : cases) {
-        NavScene s(FloorWithWall());
-        NavAgent& agent = s.Agent({5, 0, 6});
-        agent.stoppingDistance = c.stoppingDistance;
-        ASSERT_TRUE(agent.SetDestination(c.destination));
-        EXPECT_NEAR(Distance(agent.destination(), c.nearest), 0, 0.15f);
-        ASSERT_TRUE(s.RunUntilResting(agent, 10)) << c.destination.x;
-        const float rest = Distance(agent.transform().position(), agent.destination());
-        EXPECT_LE(rest, c.stoppingDistance + 0.03f);
-        EXPECT_GE(rest, c.stoppingDistance - 0.1f);  // It stops at its distance, not on top of the end.
-        EXPECT_LE(agent.RemainingDistance(), c.stoppingDistance + 0.03f);
-        EXPECT_TRUE(agent.HasPath());
-        Vec3 resting = agent.transform().position();
-        s.Step(1);
-        EXPECT_LT(Distance(agent.transform().position(), resting), 1e-4f);
-    }
+    struct Rate {
+        double frameSeconds;
+        float timeScale;
+    };
+    const Rate rates[] = {{1.0 / 30, 1}, {1.0 / 60, 1}, {1.0 / 144, 1}, {1.0 / 60, 0.01f}};
+    for (const Case& c : cases)
+        for (const Rate& rate : rates) {
+            SCOPED_TRACE(testing::Message() << "to x=" << c.destination.x << " stopping " << c.stoppingDistance
+                                            << ", frames of " << rate.frameSeconds << " s at scale " << rate.timeScale);
+            NavScene s(FloorWithWall());
+            s.world.time().timeScale = rate.timeScale;
+            NavAgent& agent = s.Agent({5, 0, 6});
+            agent.stoppingDistance = c.stoppingDistance;
+            ASSERT_TRUE(agent.SetDestination(c.destination));
+            EXPECT_NEAR(Distance(agent.destination(), c.nearest), 0, 0.15f);
+            ASSERT_TRUE(s.RunUntilResting(agent, 10, rate.frameSeconds));
+            const float rest = Distance(agent.transform().position(), agent.destination());
+            EXPECT_LE(rest, c.stoppingDistance + 0.03f);
+            EXPECT_GE(rest, c.stoppingDistance - 0.1f);  // It stops at its distance, not on top of the end.
+            EXPECT_LE(agent.RemainingDistance(), c.stoppingDistance + 0.03f);
+            EXPECT_TRUE(agent.HasPath());
+            Vec3 resting = agent.transform().position();
+            s.Step(0.5, rate.frameSeconds);
+            EXPECT_LT(Distance(agent.transform().position(), resting), 1e-4f);
+        }
 }
 
 TEST(NavAgent, WalksAroundAWallAndNeverThroughIt) {

@@ -35,10 +35,11 @@ public:
         return o.Add<NavAgent>();
     }
 
-    /// Frames until the agent rests or `seconds` pass; true when it came to rest.
-    bool RunUntilResting(NavAgent& agent, double seconds) {
-        for (int i = 0; i < int(seconds / kFrame); ++i) {
-            Frame();
+    /// Frames until the agent rests or `seconds` of game time pass; true when it came to rest.
+    bool RunUntilResting(NavAgent& agent, double seconds, double frameSeconds = kFrame) {
+        const double gameFrame = frameSeconds * world.time().timeScale;
+        for (int i = 0; i < int(seconds / gameFrame); ++i) {
+            Frame(frameSeconds);
             if (agent.HasPath() && !agent.PathPending() &&
                 agent.RemainingDistance() <= agent.stoppingDistance + 0.03f && Length(agent.velocity()) < 1e-3f)
                 return true;
