@@ -438,8 +438,14 @@ void Tweens::Free(TweenRecord& r) {
 }
 
 void Tweens::KillAll(const Referable& target) {
-    for (TweenRecord* r : running_)
+    std::vector<TweenRecord*> stack(running_.begin(), running_.end());
+    while (!stack.empty()) {
+        TweenRecord* r = stack.back();
+        stack.pop_back();
         if (r->target == target.Life()) HandleOf(r).Kill();
+        for (auto& item : r->items)
+            if (item.tween) stack.push_back(item.tween);
+    }
 }
 
 size_t Tweens::ActiveCount() const {

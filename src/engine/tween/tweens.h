@@ -122,7 +122,7 @@ public:
     TweenHandle Custom(std::unique_ptr<TweenTrack> track, float seconds, const Referable* target);
     TweenHandle Sequence();
 
-    /// Kills every tween whose target is `target`, skipping their completions.
+    /// Kills every tween whose target is `target`, inside sequences too, skipping their completions.
     void KillAll(const Referable& target);
     /// Tweens and sequences running at the top (not inside a sequence).
     size_t ActiveCount() const;

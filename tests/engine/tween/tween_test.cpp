@@ -244,9 +244,15 @@ TEST_F(TweenTest, ARestartingSequenceBeginsAgainWithItsFirstItem) {
 TEST_F(TweenTest, KillingASequenceEndsWhatIsInIt) {
     TweenHandle inner = tweens.Move(box, {1, 0, 0}, 1.0f).OnComplete(Note("inner"));
     TweenHandle seq = tweens.Sequence().Append(inner).OnComplete(Note("sequence"));
+    Transform& other = s.Create("other").transform();
+    TweenHandle otherInner = tweens.Move(other, {1, 0, 0}, 1.0f);
+    TweenHandle otherSeq = tweens.Sequence().Append(otherInner);
     Run(0.5);
     seq.Kill();
+    tweens.KillAll(other);
     EXPECT_FALSE(inner.Active());
+    EXPECT_FALSE(otherInner.Active());
+    EXPECT_TRUE(otherSeq.Active());
     Run(1.0);
     EXPECT_EQ(heard, Lines{});
     ExpectNear(box.position(), {0.5f, 0, 0});
