@@ -139,6 +139,9 @@ size_t WithinIndex(const ScriptLine& line) {
     return 0;
 }
 
+/// The longest wait a script may ask for: about eleven days of simulated time.
+constexpr double kMostSeconds = 1e6;
+
 // wait S
 
 Outcome RunWait(Driver& driver, const ScriptLine& line) {
@@ -152,7 +155,8 @@ Outcome RunWait(Driver& driver, const ScriptLine& line) {
 std::string CheckSeconds(const ScriptLine& line) {
     if (std::string problem = ExpectWords(line, 1, 1); !problem.empty()) return problem;
     double seconds = 0;
-    if (!ParseNumber(line.words[1], seconds) || seconds < 0) return "wanted seconds, 0 or more";
+    if (!ParseNumber(line.words[1], seconds) || seconds < 0 || seconds > kMostSeconds)
+        return "wanted seconds, 0 to 1000000";
     return {};
 }
 
@@ -176,8 +180,9 @@ Outcome RunExpect(Driver& driver, const ScriptLine& line) {
 std::string CheckUntil(const ScriptLine& line) {
     size_t within = WithinIndex(line);
     double seconds = 0;
-    if (!within || within + 2 != line.words.size() || !ParseNumber(line.words[within + 1], seconds) || seconds < 0)
-        return "wanted ... within SECONDS at the end";
+    if (!within || within + 2 != line.words.size() || !ParseNumber(line.words[within + 1], seconds) || seconds < 0 ||
+        seconds > kMostSeconds)
+        return "wanted ... within SECONDS at the end, 0 to 1000000";
     Condition c;
     return Condition::Parse(line.words, 1, within, c);
 }

@@ -72,7 +72,7 @@ bool Driver::contentFailed() const {
 }
 
 int Driver::FramesFor(double seconds) const {
-    return std::max(0, int(std::lround(seconds * fps_)));
+    return int(std::clamp(std::round(seconds * fps_), 0.0, 1e9));
 }
 
 bool Driver::Check(const std::vector<ScriptLine>& lines) {

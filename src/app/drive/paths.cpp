@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <limits>
 
 #include "app/drive/driver.h"
 #include "app/game.h"
@@ -59,7 +60,8 @@ Value* Descend(Value& value, const std::vector<std::string>& steps, size_t first
             at = at->Find(step);
         } else if (at->IsArray()) {
             int index = AxisIndex(step);
-            if (index < 0 && !step.empty() && step.find_first_not_of("0123456789") == std::string::npos)
+            if (index < 0 && !step.empty() && step.size() < 9 &&
+                step.find_first_not_of("0123456789") == std::string::npos)
                 index = std::stoi(step);
             at = index >= 0 && size_t(index) < at->Size() ? &(*at)[size_t(index)] : nullptr;
         } else {
@@ -98,11 +100,17 @@ std::string WritePrefs(Driver& driver, const std::string& key, const Value& valu
         prefs.SetString(key, value.AsString());
     } else if (!value.IsNumber()) {
         return "preferences hold numbers and strings";
-    } else if (it != entries.end() ? std::holds_alternative<float>(it->second)
-                                   : std::floor(value.AsNumber()) != value.AsNumber()) {
-        prefs.SetFloat(key, float(value.AsNumber()));
     } else {
-        prefs.SetInt(key, int(value.AsNumber()));
+        double v = value.AsNumber();
+        bool whole = std::floor(v) == v && std::abs(v) <= double(std::numeric_limits<int>::max());
+        // A key keeps its type; a new one is an int when the value is whole.
+        bool asFloat = it != entries.end() ? std::holds_alternative<float>(it->second) : !whole;
+        if (asFloat)
+            prefs.SetFloat(key, float(v));
+        else if (!whole)
+            return fmt::format("{} holds whole numbers", key);
+        else
+            prefs.SetInt(key, int(v));
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -95,7 +96,12 @@ protected:
         if (!in) return;
         if (!in->IsNumber() || std::floor(in->AsNumber()) != in->AsNumber())
             return WrongKind(name, "a whole number", *in);
-        if (InRange(name, in->AsNumber(), info)) v = int64_t(in->AsNumber());
+        // Fields narrower than 64 bits bring their limits (see Fields); past ±2^63 no double converts.
+        constexpr double kInt64Limit = 9.2e18;
+        FieldInfo limited = info;
+        limited.min = std::max(info.min, -kInt64Limit);
+        limited.max = std::min(info.max, kInt64Limit);
+        if (InRange(name, in->AsNumber(), limited)) v = int64_t(in->AsNumber());
     }
 
     void Number(const char* name, double& v, const FieldInfo& info) override {
@@ -310,6 +316,7 @@ private:
 
     bool InRange(const char* name, double v, const FieldInfo& info) {
         if (v >= info.min && v <= info.max) return true;
+        if (std::isnan(v)) return true;  // JSON has no NaN; a copy may carry one.
         Report(PlaceOf(name), fmt::format("{} is out of range {} .. {}", v, info.min, info.max));
         return false;
     }

@@ -11,8 +11,10 @@
 // The same declaration loads content (unknown keys and out-of-range numbers are errors), copies templates,
 // and serves the driver's read-outs. Visitors derive from Fields; the front end below sorts types out.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,8 +77,12 @@ public:
             Enum(name, n, EnumTableOf<V>());
             value = static_cast<V>(n);
         } else if constexpr (std::is_integral_v<V>) {
-            int64_t n = value;
-            Int(name, n, info);
+            // Content cannot hold more than the field's type does.
+            FieldInfo limited = info;
+            limited.min = std::max(info.min, double(std::numeric_limits<V>::lowest()));
+            limited.max = std::min(info.max, double(std::numeric_limits<V>::max()));
+            int64_t n = int64_t(value);
+            Int(name, n, limited);
             value = static_cast<V>(n);
         } else if constexpr (std::is_floating_point_v<V>) {
             double d = value;

@@ -35,6 +35,7 @@ class FieldZoo : public Component {
 public:
     bool lit = false;
     int count = 3;
+    int spins = 0;
     float speed = 2;
     std::string title = "none";
     Gait gait = Gait::Walk;
@@ -50,6 +51,7 @@ public:
     void Describe(Fields& f) override {
         f("lit", lit);
         f("count", count, {.min = 0, .max = 9});
+        f("spins", spins);
         f("speed", speed, {.unit = "m/s", .min = 0});
         f("title", title);
         f("gait", gait);
@@ -134,6 +136,8 @@ TEST(FieldIo, ReportsEachBadFieldWithFileAndPath) {
         {R"({"stops": [{}, {"weight": 11}]})", "objects[3].components.Zoo.stops[1].weight: 11 is out of range"},
         {R"({"first": {"size": 1}})", "objects[3].components.Zoo.first.size: unknown key"},
         {R"({"lit": 1})", "objects[3].components.Zoo.lit: wanted true or false"},
+        {R"({"spins": 3e9})", "objects[3].components.Zoo.spins: 3000000000 is out of range -2147483648 .. 2147483647"},
+        {R"({"spins": -1e300})", "objects[3].components.Zoo.spins: -1e+300 is out of range"},
     };
     for (const auto& c : cases) {
         SceneFixture s;
