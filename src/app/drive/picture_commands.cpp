@@ -1,18 +1,54 @@
-// The driver's pictures and drawing figures: `shot FILE.png`, and draw calls and triangles for `stats`.
+// The driver's pictures and drawing figures: `shot FILE.png`, `sheet STATE|CLIP FILE.png`, and draw calls and
+// triangles for `stats`.
 
 #include "app/drive/commands.h"
+#include "app/drive/paths.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/data/content_library.h"
 #include "engine/platform/log.h"
+#include "engine/render/contact_sheet.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
 namespace app {
 namespace {
 
-std::string CheckShot(const ScriptLine& line) {
-    if (std::string problem = ExpectWords(line, 1, 1); !problem.empty()) return problem;
-    const std::string& file = line.words[1];
+std::string CheckPictureName(const std::string& file) {
     if (file.size() < 5 || file.substr(file.size() - 4) != ".png") return "the picture's name must end in .png";
     return {};
+}
+
+std::string CheckShot(const ScriptLine& line) {
+    if (std::string problem = ExpectWords(line, 1, 1); !problem.empty()) return problem;
+    return CheckPictureName(line.words[1]);
+}
+
+std::string CheckSheet(const ScriptLine& line) {
+    if (std::string problem = ExpectWords(line, 2, 2); !problem.empty()) return problem;
+    return CheckPictureName(line.words[2]);
+}
+
+/// The hero in a state of his animator, or, when it has none of that name, in the clip at that content path.
+Outcome RunSheet(Driver& driver, const ScriptLine& line) {
+    eng::World& world = driver.world();
+    const std::string& motion = line.words[1];
+    eng::Object* hero = PathTable::Instance().FindObject(world, "hero");
+    if (!hero) return Outcome::Fail("there is no hero in this scene");
+    eng::Animator* animator = hero->GetInChildren<eng::Animator>();
+    bool isState = animator && animator->controller && animator->controller->StateIndex(0, motion) >= 0;
+    eng::Clip* clip = nullptr;
+    if (!isState)
+        if (auto* content = eng::ContentLibrary::Of(world)) clip = content->Load<eng::Clip>(motion);
+    if (!isState && !clip) return Outcome::Fail("the hero has no state and there is no clip named " + motion);
+    auto pose = [&](float t) {
+        return isState ? animator->ShowState(motion, t) : eng::ShowClip(*hero, *clip, t * clip->duration());
+    };
+    eng::Image sheet;
+    if (!eng::DrawContactSheet(world, *hero, pose, sheet)) return Outcome::Fail("the contact sheet could not be drawn");
+    if (!sheet.SavePng(line.words[2])) return Outcome::Fail("could not write " + line.words[2]);
+    return Outcome::Pass();
 }
 
 Outcome RunShot(Driver& driver, const ScriptLine& line) {
@@ -24,6 +60,7 @@ Outcome RunShot(Driver& driver, const ScriptLine& line) {
 }
 
 CommandRegistration shot("shot", {"shot FILE.png", CheckShot, RunShot});
+CommandRegistration sheet("sheet", {"sheet STATE|CLIP FILE.png", CheckSheet, RunSheet});
 
 const bool figures = [] {
     Hooks().drawCalls = [](eng::World& world) -> int64_t {

@@ -28,6 +28,11 @@ void Sun::Describe(Fields& f) {
 
 void Sun::OnEnable() {
     enableSerial_ = NextSerial();
+    if (Renderer* renderer = world().module<Renderer>()) renderer->Register(*this);
+}
+
+void Sun::OnDisable() {
+    if (Renderer* renderer = world().module<Renderer>()) renderer->Unregister(*this);
 }
 
 void Environment::Describe(Fields& f) {
@@ -47,6 +52,11 @@ void Environment::Describe(Fields& f) {
 
 void Environment::OnEnable() {
     enableSerial_ = NextSerial();
+    if (Renderer* renderer = world().module<Renderer>()) renderer->Register(*this);
+}
+
+void Environment::OnDisable() {
+    if (Renderer* renderer = world().module<Renderer>()) renderer->Unregister(*this);
 }
 
 void PointLight::Describe(Fields& f) {

@@ -18,6 +18,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnEnable() override;
+    void OnDisable() override;
     uint64_t enableSerial() const { return enableSerial_; }
 
 private:
@@ -41,6 +42,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnEnable() override;
+    void OnDisable() override;
     uint64_t enableSerial() const { return enableSerial_; }
 
 private:

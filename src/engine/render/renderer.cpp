@@ -66,18 +66,16 @@ Vec3 Rgb(Color c) {
 }
 
 template <class T>
-T* Newest(World& world) {
-    std::vector<T*> all;
-    world.FindComponents(all);
+T* Newest(const std::vector<T*>& all) {
     T* best = nullptr;
     for (T* t : all)
-        if (t->enabled() && (!best || t->enableSerial() > best->enableSerial())) best = t;
+        if (!best || t->enableSerial() > best->enableSerial()) best = t;
     return best;
 }
 
-AirValues AirOf(World& world) {
+AirValues AirOf(const std::vector<Sun*>& suns, const std::vector<Environment*>& environments) {
     static const Environment kDefault;
-    const Environment* env = Newest<Environment>(world);
+    const Environment* env = Newest(environments);
     if (!env) env = &kDefault;
     AirValues a;
     a.skyTop = Rgb(env->skyTop);
@@ -92,7 +90,7 @@ AirValues AirOf(World& world) {
     a.stars = Clamp01(env->stars);
     a.night = Clamp01(env->night);
     a.sunSize = env->sunSize;
-    if (const Sun* sun = Newest<Sun>(world)) {
+    if (const Sun* sun = Newest(suns)) {
         a.sunDirection = Normalized(sun->transform().forward());
         a.sunColor = Rgb(sun->color) * sun->intensity;
         a.sunShadows = sun->shadows;
@@ -332,23 +330,23 @@ bool Renderer::EnsureGpu() {
     return true;
 }
 
-bool Renderer::Capture(World& world, Image& out) {
+bool Renderer::Capture(World& world, Image& out, bool withUi) {
     if (!EnsureGpu()) return false;
-    DrawFrame(world, true);
+    DrawFrame(world, true, withUi);
     gpu_->ReadBack(out);
     return out.width > 0;
 }
 
-void Renderer::CollectFrame(World& world, Frame& frame) {
+void Renderer::CollectFrame(World& world, Frame& frame, bool withUi) {
     RenderFrame& f = frame;
     f.size = glm::max(screenSize(), glm::ivec2(1));
     f.time = world.time().time;
-    f.air = AirOf(world);
+    f.air = AirOf(suns_, environments_);
     f.view3d.Clear();
     f.casters.clear();
     f.lights.clear();
     f.overlays.clear();
-    if (UiModule* ui = world.module<UiModule>()) {
+    if (UiModule* ui = world.module<UiModule>(); ui && withUi) {
         ui->SetScreenSize(Vec2(f.size));
         f.overlays.push_back(&ui->Build(world));
     }
@@ -439,9 +437,9 @@ void Renderer::CollectLights(Frame& frame) {
     }
 }
 
-void Renderer::DrawFrame(World& world, bool offscreen) {
+void Renderer::DrawFrame(World& world, bool offscreen, bool withUi) {
     if (!frame_) frame_ = std::make_unique<Frame>();
-    CollectFrame(world, *frame_);
+    CollectFrame(world, *frame_, withUi);
     stats_ = {};
     gpu_->Render(*frame_, offscreen, stats_);
 }

@@ -24,6 +24,8 @@ class Window;
 class World;
 class MeshRenderer;
 class PointLight;
+class Sun;
+class Environment;
 
 enum class RenderTier { Low, Medium, High };
 constexpr auto EnumNames(RenderTier) {
@@ -78,8 +80,9 @@ public:
     glm::ivec2 screenSize() const;
     void SetScreenSize(glm::ivec2 size);
 
-    /// Draws the world as it is now, overlays included, and reads it back. False (logged) without a GPU.
-    bool Capture(World& world, Image& out);
+    /// Draws the world as it is now, the UI included unless left out, and reads it back. False (logged) without
+    /// a GPU.
+    bool Capture(World& world, Image& out, bool withUi = true);
     /// The figures of the last frame drawn.
     const FrameStats& lastFrame() const { return stats_; }
     /// A GPU is there to draw with (opening the context without a display if needed).
@@ -95,6 +98,10 @@ public:
     void Unregister(Camera& camera);
     void Register(PointLight& light);
     void Unregister(PointLight& light);
+    void Register(Sun& sun) { suns_.push_back(&sun); }
+    void Unregister(Sun& sun) { std::erase(suns_, &sun); }
+    void Register(Environment& environment) { environments_.push_back(&environment); }
+    void Unregister(Environment& environment) { std::erase(environments_, &environment); }
     Camera* mainCamera() const;
     /// A static renderer changed membership: its area's batch is rebuilt before the next draw.
     void MarkStaticDirty(MeshRenderer& renderer);
@@ -105,8 +112,8 @@ private:
     class StaticBatches;
 
     void UpdateVisibility(World& world);
-    void DrawFrame(World& world, bool offscreen);
-    void CollectFrame(World& world, Frame& frame);
+    void DrawFrame(World& world, bool offscreen, bool withUi = true);
+    void CollectFrame(World& world, Frame& frame, bool withUi);
     void CollectShadows(Frame& frame, const Camera& camera);
     void CollectLights(Frame& frame);
 
@@ -122,6 +129,8 @@ private:
     std::vector<Visual*> visuals_;
     std::vector<Camera*> cameras_;
     std::vector<PointLight*> lights_;
+    std::vector<Sun*> suns_;
+    std::vector<Environment*> environments_;
     std::unique_ptr<StaticBatches> static_;
     std::unique_ptr<Frame> frame_;
 };

@@ -1,0 +1,89 @@
+// The driver's pictures: `shot` writes this frame at the --size asked for, `stats` gives its draw calls and
+// triangles, and `sheet` says why it cannot draw when there is nobody to draw.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/drive/drive_main.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PictureCommands : public ::testing::Test {
+protected:
+    PictureCommands() {
+        char folder[] = "/tmp/zorv-picture-test-XXXXXX";
+        root_ = mkdtemp(folder);
+        Write("content/scenes/Street.json", R"({"objects": [
+            {"name": "Camera", "position": [0, 2, -6], "components": {"Camera": {}}},
+            {"name": "Sun", "rotation": [50, 30, 0], "components": {"Sun": {}}},
+            {"name": "Glow", "position": [0, 2, 0], "components": {"Billboard": {"size": [2, 2], "color": [1, 0, 0, 1]}}}
+        ]})");
+    }
+    ~PictureCommands() override { fs::remove_all(root_); }
+
+    void Write(const std::string& path, const std::string& text) {
+        fs::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path) << text;
+    }
+    int Drive(std::vector<std::string> args, const std::string& script) {
+        Write("run.play", script);
+        args.insert(args.begin(), "zorv-drive");
+        args.push_back((root_ / "run.play").string());
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        int code = DriveMain(int(argv.size()), argv.data(), root_ / "content");
+        output = ::testing::internal::GetCapturedStdout();
+        errors = ::testing::internal::GetCapturedStderr();
+        return code;
+    }
+
+    fs::path root_;
+    std::string output, errors;
+};
+
+TEST_F(PictureCommands, ShotWritesThisFrameAtTheSizeAskedForAndStatsCountIt) {
+    std::string file = (root_ / "street.png").string();
+    ASSERT_EQ(Drive({"--scene", "Street", "--size", "320x180"}, "wait 0.1\nshot " + file + "\nstats\n"), 0) << errors;
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &n, 3);
+    ASSERT_TRUE(pixels) << "no picture at " << file;
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 180);
+    const unsigned char* middle = pixels + (size_t(90) * 320 + 160) * 3;
+    EXPECT_GT(middle[0], 200) << "the red billboard in the middle";
+    EXPECT_LT(middle[1], 60);
+    stbi_image_free(pixels);
+
+    std::smatch calls, triangles;
+    ASSERT_TRUE(std::regex_search(output, calls, std::regex(R"("draw_calls":(\d+))"))) << output;
+    ASSERT_TRUE(std::regex_search(output, triangles, std::regex(R"("triangles":(\d+))"))) << output;
+    EXPECT_GE(std::stoi(calls[1]), 2) << "the sky and the billboard";
+    EXPECT_GE(std::stoi(triangles[1]), 3);
+}
+
+TEST_F(PictureCommands, BadNamesAreBadScriptsAndASheetWithoutAHeroFails) {
+    EXPECT_EQ(Drive({"--scene", "Street"}, "shot picture.jpg\n"), 2);
+    EXPECT_EQ(Drive({"--scene", "Street"}, "sheet Run\n"), 2);
+    EXPECT_EQ(Drive({"--scene", "Street"}, "sheet Run " + (root_ / "sheet.png").string() + "\n"), 1);
+    EXPECT_NE((output + errors).find("no hero"), std::string::npos) << output << errors;
+}
+
+}  // namespace
+}  // namespace app
