@@ -35,8 +35,8 @@ constexpr float kRetargetDistance = 1;      ///< m a destination may move and st
 constexpr float kRetargetMiss = 0.01f;      ///< m; a slid end farther than this from the destination is searched.
 constexpr int kPriorityBands = 5;           ///< Of 20 priority values each.
 constexpr float kAvoidanceHorizons[kPriorityBands] = {0.5f, 1.5f, 2.5f, 3, 3.5f};  ///< s looked ahead for others.
-const Vec3 kPlaceExtents(2, 2, 2);  ///< m; half size of the box an agent's body is looked for in.
-const Vec3 kEndExtents(0.5f, 1, 0.5f);
+const Vec3 kPlaceExtents(2, 2, 2);      ///< m; half size of the box an agent's body is looked for in.
+const Vec3 kEndExtents(0.5f, 1, 0.5f);  ///< m; half size of the box a path's end polygon is looked for in.
 
 float SafeSetting(float v, float lo, float hi) {
     return std::isfinite(v) ? std::clamp(v, lo, hi) : lo;
@@ -115,7 +115,9 @@ void NavCrowd::Place(NavAgent& agent, Vec3 position) {
     params.height = 1;
     int slot = crowd_->addAgent(Ptr(nearest), &params);
     if (slot < 0) {
-        log::Error("[Navigation] {}: more than {} agents; this one stays off the mesh", agent.name(), kCapacity);
+        if (!warnedFull_)
+            log::Error("[Navigation] {}: more than {} agents; the rest stay off the mesh", agent.name(), kCapacity);
+        warnedFull_ = true;
         return;
     }
     agent.slot_ = slot;

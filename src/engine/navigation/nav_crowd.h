@@ -57,6 +57,7 @@ private:
     const NavMesh& mesh_;
     dtCrowd* crowd_ = nullptr;
     std::vector<NavAgent*> bySlot_;
+    bool warnedFull_ = false;
 };
 
 }  // namespace eng

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/navigation/nav_fixture.h"
 #include "engine/platform/log.h"
@@ -354,6 +356,23 @@ TEST(NavAgent, ANonFiniteDestinationIsLoggedAndRefused) {
     s.Frame();
     EXPECT_TRUE(IsFinite(agent.transform().position()));
     EXPECT_TRUE(s.RunUntilResting(agent, 5));
+}
+
+TEST(NavAgent, AgentsBeyondTheCrowdsRoomWaitOffTheMeshForAFreeSlot) {
+    NavScene s(Floor(40, 40));
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 520; ++i)
+        agents.push_back(&s.Agent({-38 + float(i % 30) * 2.5f, 0, -38 + float(i / 30) * 2.5f}));
+    s.Frame();
+    auto placed = [&] {
+        return std::count_if(agents.begin(), agents.end(), [](NavAgent* a) { return a->IsOnMesh(); });
+    };
+    EXPECT_EQ(placed(), 512);
+    EXPECT_FALSE(agents.back()->SetDestination({0, 0, 0}) && agents.back()->IsOnMesh());
+    agents.front()->SetEnabled(false);
+    s.Frame();
+    EXPECT_EQ(placed(), 512);
+    EXPECT_TRUE(agents[512]->IsOnMesh());  // the first one waiting
 }
 
 TEST(NavAgent, WithNothingWalkableAgentsReportNoPath) {
