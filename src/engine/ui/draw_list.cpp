@@ -37,7 +37,9 @@ uint32_t UiDrawList::Vertex(Vec2 position, Vec2 uv, uint32_t color) {
 }
 
 void UiDrawList::Triangle(uint32_t a, uint32_t b, uint32_t c) {
-    indices.insert(indices.end(), {a, b, c});
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
     if (!batches.empty()) batches.back().indexCount += 3;
 }
 

@@ -35,6 +35,7 @@ struct GlyphAtlas::Impl {
     std::array<FT_Face, 3> faces{};
     std::array<std::unordered_map<uint32_t, float>, 3> advances;
     std::unordered_map<uint64_t, AtlasGlyph> glyphs;
+    std::unordered_map<std::string, uint32_t> icons;  ///< The font's own look-up by name walks every glyph.
     std::vector<std::shared_ptr<UiTexture>> pages;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     AtlasGlyph blank;
@@ -130,8 +131,10 @@ uint32_t GlyphAtlas::GlyphIndex(FontStyle style, char32_t code) const {
 uint32_t GlyphAtlas::IconIndex(std::string_view name) const {
     FT_Face face = impl_->Face(FontStyle::Icons);
     if (!face || name.empty()) return 0;
-    std::string copy(name);
-    return FT_Get_Name_Index(face, copy.data());
+    std::string key(name);
+    auto it = impl_->icons.find(key);
+    if (it == impl_->icons.end()) it = impl_->icons.emplace(key, FT_Get_Name_Index(face, key.data())).first;
+    return it->second;
 }
 
 float GlyphAtlas::Advance(FontStyle style, uint32_t glyph) const {

@@ -27,10 +27,13 @@ void TouchControls::AfterPointers(World& world) {
     input.SetAxis(lookXAxis, look.x);
     input.SetAxis(lookYAxis, look.y);
 
-    std::vector<TouchButton*> buttons;
-    world.FindComponents(buttons);
-    for (TouchButton* b : buttons)
-        b->ReadKey(input);
+    // Shown buttons only: a hidden one released its name when it was hidden.
+    if (!ui) return;
+    std::vector<Ref<TouchButton>> buttons;
+    for (const auto& item : ui->items())
+        if (auto* b = dynamic_cast<TouchButton*>(item.graphic)) buttons.emplace_back(b);
+    for (auto& b : buttons)
+        if (b) b->ReadKey(input);
 }
 
 std::vector<TouchPanel*> TouchControls::Panels(World& world) const {

@@ -2,15 +2,16 @@
 // Something the UI draws in its object's rectangle: images, texts, and the controls that draw themselves.
 
 #include "engine/math/math.h"
-#include "engine/scene/component.h"
+#include "engine/ui/ui_part.h"
 
 namespace eng {
 
 class UiPainter;
 class UiRect;
 
-class UiGraphic : public Component {
+class UiGraphic : public UiPart {
 public:
+    UiGraphic() : UiPart(Kind::Graphic) {}
     Color color{};
     /// Takes pointers: it is what a hit finds, and it covers what lies behind.
     bool pointerTarget = true;

@@ -4,14 +4,15 @@
 
 #include "engine/data/enum_names.h"
 #include "engine/math/math.h"
-#include "engine/scene/component.h"
+#include "engine/ui/ui_part.h"
 
 namespace eng {
 
 class UiRect;
 
-class UiLayout final : public Component {
+class UiLayout final : public UiPart {
 public:
+    UiLayout() : UiPart(UiPart::Kind::Layout) {}
     enum class Kind { Row, Column, Grid };
     Kind kind = Kind::Row;
     float spacing = 16;  ///< Canvas units between children (both ways in a grid).

@@ -54,6 +54,7 @@ void UiModule::SetScreenSize(Vec2 pixels) {
 
 void UiModule::Layout(World& world) {
     items_.clear();
+    panels_.clear();
     std::vector<Canvas*> canvases;
     world.FindComponents(canvases);
     std::erase_if(canvases, [](Canvas* c) {
@@ -74,20 +75,47 @@ void UiModule::Layout(World& world) {
 
 void UiModule::Walk(Object& object, UiRect* parent, float alpha, bool blocks, bool interactable) {
     if (!object.activeInHierarchy() || object.IsDestroyed()) return;
-    UiRect* rect = object.Get<UiRect>();
+    UiRect* rect = nullptr;
+    UiGroup* group = nullptr;
+    UiLayout* layout = nullptr;
+    size_t firstGraphic = graphics_.size();
+    for (auto& c : object.components()) {
+        auto* part = dynamic_cast<UiPart*>(c.get());
+        if (!part || !part->enabled()) continue;
+        switch (part->partKind) {
+            case UiPart::Kind::Rect:
+                rect = rect ? rect : static_cast<UiRect*>(part);
+                break;
+            case UiPart::Kind::Group:
+                group = group ? group : static_cast<UiGroup*>(part);
+                break;
+            case UiPart::Kind::Layout:
+                layout = layout ? layout : static_cast<UiLayout*>(part);
+                break;
+            case UiPart::Kind::Panel:
+                panels_.push_back(static_cast<UiPanel*>(part));
+                break;
+            case UiPart::Kind::Graphic:
+                graphics_.push_back(static_cast<UiGraphic*>(part));
+                break;
+        }
+    }
     if (rect && parent)
         rect->ApplyLayout(parent->localToScreen(), parent->localMin(), parent->rectSize(), parent->pixelScale());
     if (!rect) rect = parent;
-    if (!rect) return;
-    if (auto* group = object.Get<UiGroup>(); group && group->enabled()) {
+    if (!rect) {
+        graphics_.resize(firstGraphic);
+        return;
+    }
+    if (group) {
         alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
         blocks = (blocks || group->ignoreParentGroups) && group->blocksPointer;
         interactable = (interactable || group->ignoreParentGroups) && group->interactable;
     }
-    if (auto* layout = object.Get<UiLayout>(); layout && layout->enabled()) layout->Arrange(*rect);
-    for (auto& c : object.components())
-        if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->enabled())
-            items_.push_back(Item{g, rect, alpha, blocks, interactable});
+    if (layout) layout->Arrange(*rect);
+    for (size_t i = firstGraphic; i < graphics_.size(); ++i)
+        items_.push_back(Item{graphics_[i], rect, alpha, blocks, interactable});
+    graphics_.resize(firstGraphic);
     for (Object* child : object.children())
         Walk(*child, rect, alpha, blocks, interactable);
 }
@@ -113,10 +141,8 @@ bool UiModule::CanAct(const Component& component) const {
     return false;
 }
 
-bool UiModule::WantsFreePointer(World& world) {
-    std::vector<UiPanel*> panels;
-    world.FindComponents(panels);
-    if (std::any_of(panels.begin(), panels.end(), [](UiPanel* p) { return p->freesPointer && p->isOpen(); }))
+bool UiModule::WantsFreePointer(World&) {
+    if (std::any_of(panels_.begin(), panels_.end(), [](UiPanel* p) { return p->freesPointer && p->isOpen(); }))
         return true;
     for (const Item& item : items_) {
         auto* button = dynamic_cast<UiButton*>(item.graphic);

@@ -20,6 +20,7 @@
 namespace eng {
 
 class UiGraphic;
+class UiPanel;
 class UiRect;
 class Component;
 
@@ -41,6 +42,7 @@ public:
     void SetPointerCaptured(bool captured) { pointerCaptured_ = captured; }
     bool pointerCaptured() const { return pointerCaptured_; }
     /// True while an open panel, or any button outside the HUD, can be clicked: the host should free the pointer.
+    /// As of the last layout.
     bool WantsFreePointer(World& world);
 
     void BeginFrame(World& world) override;
@@ -105,6 +107,8 @@ private:
     std::unique_ptr<GlyphAtlas> atlas_;
     UiDrawList list_;
     std::vector<Item> items_;
+    std::vector<UiPanel*> panels_;      ///< Shown panels, as of the last layout.
+    std::vector<UiGraphic*> graphics_;  ///< Scratch for the layout pass.
     std::map<int, Pointer> pointers_;
     std::vector<Vec2> pendingTaps_;
     struct Overlay {

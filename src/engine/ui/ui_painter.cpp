@@ -150,8 +150,10 @@ void UiPainter::FillPolygon(const UiRect& rect, const std::vector<Vec2>& local, 
         return Vec2(uvFromLocal * glm::vec3(p, 1));
     };
     // Points closer than a hundredth of a pixel would give the soft edge no direction.
-    std::vector<Vec2> screen;
-    std::vector<Vec2> kept;
+    std::vector<Vec2>& screen = screen_;
+    std::vector<Vec2>& kept = kept_;
+    screen.clear();
+    kept.clear();
     for (Vec2 p : local) {
         Vec2 s = rect.LocalToScreen(p);
         if (!screen.empty() && glm::distance(s, screen.back()) < 0.01f) continue;

@@ -60,7 +60,7 @@ private:
 
     UiDrawList& list_;
     GlyphAtlas& atlas_;
-    std::vector<Vec2> outline_, clipped_;
+    std::vector<Vec2> outline_, clipped_, screen_, kept_;
 };
 
 }  // namespace eng

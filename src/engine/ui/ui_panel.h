@@ -3,15 +3,16 @@
 // shrinks and fades out before its object is deactivated. Showing the object by other means plays the opening
 // too. While a panel is open the host frees the pointer.
 
-#include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/ui/ui_part.h"
 
 namespace eng {
 
 class UiGroup;
 
-class UiPanel final : public Component {
+class UiPanel final : public UiPart {
 public:
+    UiPanel() : UiPart(Kind::Panel) {}
     float openSeconds = 0.22f;   ///< Real seconds.
     float closeSeconds = 0.16f;  ///< Real seconds.
     bool freesPointer = true;    ///< False for panels without buttons (a HUD strip).

@@ -57,7 +57,7 @@ Vec2 UiRect::LocalToScreen(Vec2 local) const {
 }
 
 Vec2 UiRect::ScreenToLocal(Vec2 screen) const {
-    return Vec2(glm::inverse(toScreen_) * glm::vec3(screen, 1));
+    return Vec2(fromScreen_ * glm::vec3(screen, 1));
 }
 
 bool UiRect::ContainsScreenPoint(Vec2 screen) const {
@@ -78,6 +78,7 @@ void UiRect::ApplyLayout(const glm::mat3& parentToScreen, Vec2 parentMin, Vec2 p
     Vec2 anchorPivot = glm::mix(lo, hi, pivot);
     toScreen_ = parentToScreen * Translation(anchorPivot + anchoredPosition) * RotationScale(rotation, scale);
     pixelScale_ = parentPixelScale * std::abs(scale.x);
+    fromScreen_ = glm::inverse(toScreen_);
     laidOut_ = true;
 }
 
@@ -87,6 +88,7 @@ void UiRect::ApplyRoot(Vec2 screenSize, float canvasScale) {
     glm::mat3 m(1);
     m[0][0] = m[1][1] = canvasScale;
     toScreen_ = m;
+    fromScreen_ = glm::inverse(m);
     pixelScale_ = canvasScale;
     laidOut_ = true;
 }

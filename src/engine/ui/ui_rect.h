@@ -10,12 +10,13 @@
 #include <glm/mat3x3.hpp>
 
 #include "engine/math/math.h"
-#include "engine/scene/component.h"
+#include "engine/ui/ui_part.h"
 
 namespace eng {
 
-class UiRect final : public Component {
+class UiRect final : public UiPart {
 public:
+    UiRect() : UiPart(Kind::Rect) {}
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
     Vec2 pivot{0.5f};
@@ -55,6 +56,7 @@ public:
 private:
     Vec2 rectSize_{0};
     glm::mat3 toScreen_{1};
+    glm::mat3 fromScreen_{1};
     float pixelScale_ = 0;
     bool laidOut_ = false;
 };
