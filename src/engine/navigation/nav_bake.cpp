@@ -123,7 +123,7 @@ private:
 struct TileBaker {
     const TileInput& input;
     const NavBakeSettings& settings;
-    const std::vector<NavLinkSpec>& links;
+    const std::vector<NavLinkEnds>& links;
     rcConfig base;
     float tileWidth;
 
@@ -254,7 +254,7 @@ struct TileBaker {
         std::vector<unsigned char> linkAreas, linkDirs;
         std::vector<unsigned int> linkIds;
         for (size_t i = 0; i < links.size(); ++i) {
-            const NavLinkSpec& l = links[i];
+            const NavLinkEnds& l = links[i];
             if (l.start.x < tileMin.x || l.start.x >= tileMax.x || l.start.z < tileMin.z || l.start.z >= tileMax.z)
                 continue;
             linkVerts.insert(linkVerts.end(), {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});

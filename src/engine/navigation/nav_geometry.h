@@ -9,7 +9,7 @@
 namespace eng {
 
 /// A jump, drop or ladder between two points of the mesh.
-struct NavLinkSpec {
+struct NavLinkEnds {
     Vec3 start{0};
     Vec3 end{0};
     float radius = 0.5f;        ///< m; how near the mesh each end must lie.
@@ -20,7 +20,7 @@ struct NavLinkSpec {
 struct NavGeometry {
     std::vector<Vec3> vertices;
     std::vector<int> indices;
-    std::vector<NavLinkSpec> links;
+    std::vector<NavLinkEnds> links;
 
     void AddTriangle(Vec3 a, Vec3 b, Vec3 c);
     /// Two triangles, facing up when the corners run clockwise seen from above.

@@ -124,7 +124,7 @@ uint64_t HashBakeInput(const NavGeometry& geometry, const NavBakeSettings& s) {
     h.Add(geometry.indices.size());
     h.Bytes(geometry.indices.data(), geometry.indices.size() * sizeof(int));
     h.Add(geometry.links.size());
-    for (const NavLinkSpec& link : geometry.links) {
+    for (const NavLinkEnds& link : geometry.links) {
         h.Add(link.start);
         h.Add(link.end);
         h.Add(link.radius);
