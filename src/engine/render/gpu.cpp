@@ -103,6 +103,7 @@ struct Renderer::Gpu::Impl {
     GLuint whiteTexture = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::vector<Mat4> instances;
+    std::vector<MeshItem> opaque, transparent, casters;  ///< Scratch of each frame, kept to spare allocations.
     Target target;
     ShadowMap shadow;
     int64_t frameNumber = 0;
@@ -412,7 +413,7 @@ void Renderer::Gpu::Impl::DrawShadowMap(const RenderFrame& f) {
     // Back faces into the map: thin walls still cast, and lit faces do not shadow themselves.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    std::vector<MeshItem> casters(f.casters.begin(), f.casters.end());
+    casters.assign(f.casters.begin(), f.casters.end());
     std::stable_sort(casters.begin(), casters.end(), [](const MeshItem& a, const MeshItem& b) {
         return std::tie(a.mesh->id, a.material) < std::tie(b.mesh->id, b.material);
     });
@@ -513,7 +514,10 @@ void Renderer::Gpu::Render(const RenderFrame& f, bool offscreen, FrameStats& sta
         // Left-handed and clockwise seen from the front.
         glFrontFace(GL_CW);
 
-        std::vector<MeshItem> opaque, transparent;
+        std::vector<MeshItem>& opaque = g.opaque;
+        std::vector<MeshItem>& transparent = g.transparent;
+        opaque.clear();
+        transparent.clear();
         for (const MeshItem& m : f.view3d.meshes)
             (m.material->blend == Material::Blend::Opaque ? opaque : transparent).push_back(m);
         std::stable_sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) {

@@ -117,6 +117,12 @@ void AddBlobShadow(DrawCollector& out, const Bounds& b, Vec3 sunDirection) {
 
 struct Renderer::Frame : RenderFrame {};
 
+struct Renderer::View {
+    Frustum frustum;
+    Vec3 eye;
+    float far;
+};
+
 // Static batches: static renderers of one material in one area of the ground, merged into one world-space mesh.
 
 class Renderer::StaticBatches {
@@ -259,17 +265,14 @@ void Renderer::OnSceneUnloading(World&) {
 }
 
 void Renderer::UpdateVisibility(World&) {
-    struct View {
-        Frustum frustum;
-        Vec3 eye;
-        float far;
-    };
-    std::vector<View> views;
+    std::vector<View>& views = views_;
+    views.clear();
     for (Camera* c : cameras_)
         views.push_back({Frustum::FromMatrix(c->viewProjection()), c->transform().position(), c->farClip});
     float tierDistance = tierSettings().drawDistance;
     // A callback may enable or disable visuals: walk a copy, and skip any that left meanwhile.
-    std::vector<Visual*> snapshot = visuals_;
+    std::vector<Visual*>& snapshot = snapshot_;
+    snapshot.assign(visuals_.begin(), visuals_.end());
     for (Visual* v : snapshot)
         v->seenThisFrame_ = false;
     for (Visual* v : snapshot) {
@@ -280,8 +283,14 @@ void Renderer::UpdateVisibility(World&) {
             seen = seen || (DistanceTo(b, view.eye) <= std::min(reach, view.far) && view.frustum.Intersects(b));
         v->seenThisFrame_ = seen;
     }
-    for (Visual* v : snapshot)
-        if (std::find(visuals_.begin(), visuals_.end(), v) != visuals_.end()) v->SetVisible(v->seenThisFrame_);
+    // Only a changed one can have left: a callback runs on a change.
+    bool changed = false;
+    for (Visual* v : snapshot) {
+        if (changed && std::find(visuals_.begin(), visuals_.end(), v) == visuals_.end()) continue;
+        if (v->isVisible() == v->seenThisFrame_) continue;
+        changed = true;
+        v->SetVisible(v->seenThisFrame_);
+    }
 }
 
 void Renderer::AttachWindow(Window* window) {

@@ -133,6 +133,9 @@ private:
     std::vector<Environment*> environments_;
     std::unique_ptr<StaticBatches> static_;
     std::unique_ptr<Frame> frame_;
+    struct View;
+    std::vector<View> views_;  ///< Scratch of the visibility pass, kept to spare allocations.
+    std::vector<Visual*> snapshot_;
 };
 
 }  // namespace eng
