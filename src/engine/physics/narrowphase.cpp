@@ -346,8 +346,16 @@ SweepOutcome Sweep(const btConvexShape& probe, const btTransform& from, const bt
         if (next > maxDistance) return SweepOutcome::Miss;
         Separation at = Measure(probe, Shifted(from, direction * next), target, targetPose);
         if (!at.valid || at.distance < -kTouch) {
+            // Flat faces meeting exactly read as touching cores; a hair short of the step is the touch.
+            float shy = next - 2 * kTouch / closing;
+            Separation before = Measure(probe, Shifted(from, direction * shy), target, targetPose);
+            if (before.valid && before.distance >= 0 && before.distance <= 4 * kTouch) {
+                t = shy;
+                s = before;
+                break;
+            }
             float good = t, bad = next;
-            for (int k = 0; k < 40 && bad - good > 1e-6f; ++k) {
+            for (int k = 0; k < 40 && bad - good > 2e-6f; ++k) {
                 float mid = 0.5f * (good + bad);
                 Separation m = Measure(probe, Shifted(from, direction * mid), target, targetPose);
                 if (m.valid && m.distance >= 0) {

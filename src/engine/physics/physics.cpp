@@ -86,7 +86,7 @@ btTransform ColliderSlot::WorldPose() const {
 }
 
 const btCollisionObject* ColliderSlot::CollisionObject() const {
-    return object ? object.get() : static_cast<const btCollisionObject*>(body->body.get());
+    return object ? object : static_cast<const btCollisionObject*>(body->body.get());
 }
 
 ColliderSlot* SlotOf(const Collider& c) {
@@ -107,6 +107,23 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 
 // The world
 
+btCollisionObject* ObjectPool::Take() {
+    if (free_.empty()) {
+        chunks_.push_back(std::make_unique<btCollisionObject[]>(kChunk));
+        for (int i = kChunk - 1; i >= 0; --i)
+            free_.push_back(&chunks_.back()[i]);
+    }
+    btCollisionObject* o = free_.back();
+    free_.pop_back();
+    return o;
+}
+
+void ObjectPool::Give(btCollisionObject* object) {
+    object->~btCollisionObject();
+    new (object) btCollisionObject();
+    free_.push_back(object);
+}
+
 PhysicsWorld::PhysicsWorld() {
     world.setGravity(btVector3(0, -kGravity, 0));
     world.setForceUpdateAllAabbs(false);
@@ -122,7 +139,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto& b : bodies)
         if (b->inWorld) world.removeRigidBody(b->body.get());
     for (auto& s : colliders)
-        if (s->object) world.removeCollisionObject(s->object.get());
+        if (s->object) world.removeCollisionObject(s->object);
 }
 
 BodySlot* PhysicsWorld::FindBodyFor(const Collider& c) {
@@ -135,7 +152,7 @@ BodySlot* PhysicsWorld::FindBodyFor(const Collider& c) {
 }
 
 void PhysicsWorld::AddToWorld(ColliderSlot& s) {
-    s.object = std::make_unique<btCollisionObject>();
+    s.object = objects.Take();
     s.object->setCollisionShape(s.shape.get());
     s.object->setWorldTransform(s.ShapePose());
     s.object->setUserPointer(&s);
@@ -149,15 +166,16 @@ void PhysicsWorld::AddToWorld(ColliderSlot& s) {
     s.object->setCollisionFlags(flags);
     // Unmoving things keep their bounds until moved; the step then skips them.
     s.object->setActivationState(s.capsuleMover ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    world.addCollisionObject(s.object.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+    world.addCollisionObject(s.object, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
     WakeAround(*s.object);
 }
 
 void PhysicsWorld::RemoveFromWorld(ColliderSlot& s) {
     if (!s.object) return;
     WakeAround(*s.object);
-    world.removeCollisionObject(s.object.get());
-    s.object.reset();
+    world.removeCollisionObject(s.object);
+    objects.Give(s.object);
+    s.object = nullptr;
 }
 
 namespace {
@@ -194,12 +212,15 @@ ColliderSlot* PhysicsWorld::AddCollider(Collider& c) {
     s.order = c.InstanceId();
     s.desc = c.Shape();
     s.scale = s.transform->lossyScale();
-    s.version = s.transform->version();
     s.capsuleMover = dynamic_cast<CharacterCapsule*>(&c) != nullptr;
     s.serial = nextSerial++;
     s.shape = MakeShape(s);
     if (!s.shape) return nullptr;
     c.slot_ = &s;
+    s.watch = int(watches.size());
+    watches.push_back({s.transform, s.transform->version(), &s});
+    if (c.isTrigger) triggers.push_back(&s);
+    s.index = int(colliders.size());
     colliders.push_back(std::move(slot));
     if (s.capsuleMover) capsules.push_back(static_cast<CharacterCapsule*>(&c));
     if (BodySlot* b = FindBodyFor(c)) {
@@ -250,8 +271,15 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     }
     RemoveFromWorld(*s);
     if (s->capsuleMover) std::erase(capsules, static_cast<CharacterCapsule*>(&c));
+    std::erase(triggers, s);
+    watches[s->watch] = watches.back();
+    watches[s->watch].slot->watch = s->watch;
+    watches.pop_back();
     c.slot_ = nullptr;
-    std::erase_if(colliders, [s](auto& p) { return p.get() == s; });
+    int at = s->index;
+    std::swap(colliders[at], colliders.back());
+    colliders[at]->index = at;
+    colliders.pop_back();
 }
 
 BodySlot* PhysicsWorld::AddBody(RigidBody& rb) {
@@ -349,7 +377,7 @@ void PhysicsWorld::RebuildBody(BodySlot& b) {
     std::vector<btScalar> masses;
     for (ColliderSlot* s : b.colliders) {
         placed.addChildShape(toObject * s->ShapePose(), s->shape.get());
-        s->version = s->transform->version();
+        Seen(*s);
     }
     int n = placed.getNumChildShapes();
     float mass = std::max(1e-4f, b.rb->mass);
@@ -444,6 +472,10 @@ ColliderSlot* PhysicsWorld::ColliderOf(const btCollisionObject* object, int chil
     return b->colliders[childIndex];
 }
 
+void PhysicsWorld::Seen(ColliderSlot& s) {
+    watches[s.watch].version = s.transform->version();
+}
+
 void PhysicsWorld::Sync() {
     AddPending();
     for (CharacterCapsule* c : capsules)
@@ -464,11 +496,11 @@ void PhysicsWorld::Sync() {
         if (b->inWorld) world.updateSingleAabb(b->body.get());
         b->body->activate(true);
     }
-    for (auto& sp : colliders) {
-        ColliderSlot& s = *sp;
-        uint64_t v = s.transform->version();
-        if (v == s.version) continue;
-        s.version = v;
+    for (size_t i = 0; i < watches.size(); ++i) {
+        uint64_t v = watches[i].transform->version();
+        if (v == watches[i].version) continue;
+        watches[i].version = v;
+        ColliderSlot& s = *watches[i].slot;
         Vec3 scale = s.transform->lossyScale();
         if (scale != s.scale) {
             s.scale = scale;
@@ -484,7 +516,7 @@ void PhysicsWorld::Sync() {
         }
         if (s.object) {
             s.object->setWorldTransform(s.ShapePose());
-            world.updateSingleAabb(s.object.get());
+            world.updateSingleAabb(s.object);
             if (!s.trigger()) WakeAround(*s.object);
         } else if (s.body && !s.body->shapeDirty) {
             btTransform bodyPose =
@@ -532,7 +564,7 @@ void Physics::SetLayerCollision(int a, int b, bool collide) {
     set(b, a);
     // Pairs already found are dropped so that the filter sees them again.
     for (auto& s : impl_->colliders)
-        if (s->object) impl_->world.refreshBroadphaseProxy(s->object.get());
+        if (s->object) impl_->world.refreshBroadphaseProxy(s->object);
     for (auto& body : impl_->bodies)
         if (body->inWorld) impl_->world.refreshBroadphaseProxy(body->body.get());
 }

@@ -92,12 +92,12 @@ public:
                        QueryTriggers triggers = QueryTriggers::UseGlobal);
 
     // Overlaps, into `colliders` (cleared), in creation order.
-    int OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& colliders, uint32_t mask = kAllLayers,
+    int OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& colliders, uint32_t mask = kDefaultQueryMask,
                       QueryTriggers triggers = QueryTriggers::UseGlobal);
     int OverlapBox(Vec3 center, Vec3 halfExtents, std::vector<Collider*>& colliders, Quat orientation = Identity(),
-                   uint32_t mask = kAllLayers, QueryTriggers triggers = QueryTriggers::UseGlobal);
+                   uint32_t mask = kDefaultQueryMask, QueryTriggers triggers = QueryTriggers::UseGlobal);
     int OverlapCapsule(Vec3 point1, Vec3 point2, float radius, std::vector<Collider*>& colliders,
-                       uint32_t mask = kAllLayers, QueryTriggers triggers = QueryTriggers::UseGlobal);
+                       uint32_t mask = kDefaultQueryMask, QueryTriggers triggers = QueryTriggers::UseGlobal);
     bool CheckSphere(Vec3 center, float radius, uint32_t mask = kDefaultQueryMask,
                      QueryTriggers triggers = QueryTriggers::UseGlobal);
     bool CheckBox(Vec3 center, Vec3 halfExtents, Quat orientation = Identity(), uint32_t mask = kDefaultQueryMask,

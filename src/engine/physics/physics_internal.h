@@ -41,7 +41,8 @@ struct BodySlot;
 struct ColliderSlot {
     Collider* collider = nullptr;
     Transform* transform = nullptr;
-    uint64_t version = 0;
+    int watch = -1;      ///< Index in PhysicsWorld::watches.
+    int index = -1;      ///< Index in PhysicsWorld::colliders.
     uint64_t order = 0;  ///< The collider's instance id: creation order, for repeatable results.
     ShapeDesc desc;
     Vec3 scale{1};
@@ -49,7 +50,7 @@ struct ColliderSlot {
     std::vector<btVector3> meshVertices;  ///< Scaled, local; the mesh shape points into these.
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshData;
-    std::unique_ptr<btCollisionObject> object;  ///< When not part of a body's compound.
+    btCollisionObject* object = nullptr;  ///< When not part of a body's compound; from PhysicsWorld::objects.
     BodySlot* body = nullptr;
     int child = -1;  ///< Index in the body's compound.
     bool capsuleMover = false;
@@ -122,7 +123,6 @@ struct PendingEvent {
     enum Type { TriggerEnter, TriggerStay, TriggerExit, ContactEnter, ContactStay, ContactExit } type;
     ColliderSlot* a;  ///< Never read through once callbacks may have run: compare only.
     ColliderSlot* b;
-    std::weak_ptr<LifeToken> lifeA, lifeB;
     Contact contact;  ///< Seen by a.
     Collider* colliderA = nullptr;
     Collider* colliderB = nullptr;
@@ -135,10 +135,23 @@ struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+/// Collision objects side by side in memory: the solver walks every one of them each step, statics included.
+class ObjectPool {
+public:
+    btCollisionObject* Take();
+    void Give(btCollisionObject* object);
+
+private:
+    static constexpr int kChunk = 256;
+    std::vector<std::unique_ptr<btCollisionObject[]>> chunks_;
+    std::vector<btCollisionObject*> free_;
+};
+
 struct PhysicsWorld {
     PhysicsWorld();
     ~PhysicsWorld();
 
+    ObjectPool objects;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -148,7 +161,16 @@ struct PhysicsWorld {
     uint32_t layerMatrix[32];
 
     std::vector<std::unique_ptr<ColliderSlot>> colliders;  ///< Creation order of registration.
-    std::vector<std::unique_ptr<BodySlot>> bodies;         ///< Parents before children.
+    /// Every collider's transform and the version last read, packed so that a look over thousands of unmoved
+    /// colliders stays in the cache.
+    struct Watch {
+        Transform* transform;
+        uint64_t version;
+        ColliderSlot* slot;
+    };
+    std::vector<Watch> watches;
+    std::vector<ColliderSlot*> triggers;
+    std::vector<std::unique_ptr<BodySlot>> bodies;  ///< Parents before children.
     std::vector<std::unique_ptr<JointSlot>> joints;
     std::vector<CharacterCapsule*> capsules;
     std::vector<RaycastWheel*> wheels;
@@ -158,7 +180,8 @@ struct PhysicsWorld {
 
     std::vector<TriggerPair> triggerPairs, triggerScratch;
     std::vector<ContactPair> contactPairs, contactScratch;
-    std::vector<PendingEvent> pending;
+    std::vector<PendingEvent> pending, dispatching;
+    std::vector<Component*> receiverScratch;
     std::vector<Collider*> overlapScratch, recoverScratch;
     std::vector<const btCollisionObject*> candidates;
     float lastStep = 0.02f;
@@ -178,6 +201,8 @@ struct PhysicsWorld {
     /// Gives a collider a new shape, in the world or in its body.
     void Reshape(ColliderSlot& s, const ShapeDesc& desc);
     void Sync();
+    /// Records the collider's transform as read.
+    void Seen(ColliderSlot& s);
     void RebuildBody(BodySlot& b);
     void ApplyBodySettings(BodySlot& b);
     void AddToWorld(ColliderSlot& s);

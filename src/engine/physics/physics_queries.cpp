@@ -264,17 +264,19 @@ int Physics::Cast(const Probe& probe, Vec3 direction, float maxDistance, const F
         SweepHit h;
         SweepOutcome outcome = SweepOutcome::Miss;
         bool handled = false;
-        if (probe.isRay) outcome = RayPrimitive(*s.shape, pose, origin, dir, reach, h, handled);
+        // A first-hit cast needs nothing beyond the nearest hit so far.
+        float limit = first && first->collider ? std::min(reach, first->distance + 1e-4f) : reach;
+        if (probe.isRay) outcome = RayPrimitive(*s.shape, pose, origin, dir, limit, h, handled);
         if (!handled) {
             if (s.shape->isConvex()) {
                 outcome =
-                    Sweep(*probe.shape, probe.pose, dir, reach, *static_cast<btConvexShape*>(s.shape.get()), pose, h);
+                    Sweep(*probe.shape, probe.pose, dir, limit, *static_cast<btConvexShape*>(s.shape.get()), pose, h);
             } else if (s.shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
                 MeshSweep mesh;
                 mesh.probe = probe.shape;
                 mesh.from = probe.pose;
                 mesh.dir = dir;
-                mesh.maxDistance = reach;
+                mesh.maxDistance = limit;
                 mesh.meshPose = pose;
                 btVector3 endLo = lo + dir * reach, endHi = hi + dir * reach;
                 btVector3 sweptLo = lo, sweptHi = hi;

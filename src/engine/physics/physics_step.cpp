@@ -82,6 +82,9 @@ void Physics::StepPhysics(World& world, float dt) {
 
 void Physics::WriteBack() {
     PhysicsWorld& w = *impl_;
+    // When nothing else moved since the last look, and no written body carries other objects along, every
+    // change made here is recorded as it is made, and the next look need not read every transform.
+    bool recorded = Transform::ChangeCount() == w.seenChangeCount;
     for (auto& b : w.bodies) {
         if (!b->inWorld || b->kinematic) continue;
         btTransform pose = b->ObjectPose();
@@ -90,17 +93,18 @@ void Physics::WriteBack() {
         b->transform->SetPose(ToVec(pose.getOrigin()), Normalized(ToQuat(pose.getRotation())));
         b->version = b->transform->version();
         for (ColliderSlot* s : b->colliders)
-            s->version = s->transform->version();
+            w.Seen(*s);
+        if (!b->transform->object().children().empty()) recorded = false;
     }
+    if (recorded) w.seenChangeCount = Transform::ChangeCount();
 }
 
 void Physics::FindTriggers() {
     PhysicsWorld& w = *impl_;
     auto& found = w.triggerScratch;
     found.clear();
-    for (auto& sp : w.colliders) {
-        ColliderSlot& t = *sp;
-        if (!t.trigger()) continue;
+    for (ColliderSlot* trigger : w.triggers) {
+        ColliderSlot& t = *trigger;
         OverlapSlot(t, w.overlapScratch);
         for (Collider* c : w.overlapScratch) {
             ColliderSlot* o = c->slot_;
@@ -113,16 +117,7 @@ void Physics::FindTriggers() {
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     auto queue = [&](PendingEvent::Type type, const TriggerPair& p) {
-        w.pending.push_back({type,
-                             p.a,
-                             p.b,
-                             p.a->collider->Life(),
-                             p.b->collider->Life(),
-                             {},
-                             p.a->collider,
-                             p.b->collider,
-                             p.a->serial,
-                             p.b->serial});
+        w.pending.push_back({type, p.a, p.b, {}, p.a->collider, p.b->collider, p.a->serial, p.b->serial});
     };
     size_t i = 0, j = 0;
     auto& old = w.triggerPairs;
@@ -186,8 +181,7 @@ void Physics::FindContacts() {
     }
     found.resize(kept);
     auto queue = [&](PendingEvent::Type type, const ContactPair& p) {
-        w.pending.push_back({type, p.a, p.b, p.a->collider->Life(), p.b->collider->Life(), p.seenByA, p.a->collider,
-                             p.b->collider, p.a->serial, p.b->serial});
+        w.pending.push_back({type, p.a, p.b, p.seenByA, p.a->collider, p.b->collider, p.a->serial, p.b->serial});
     };
     auto before = [](const ContactPair& x, const ContactPair& y) { return x < y; };
     size_t i = 0, j = 0;
@@ -207,24 +201,23 @@ void Physics::FindContacts() {
 
 namespace {
 
-bool StillThere(const std::weak_ptr<LifeToken>& life, Collider* c, uint64_t serial) {
-    auto token = life.lock();
-    if (!token || !token->alive) return false;
+/// Components are freed only at the end of a frame, so a collider or receiver seen at the start of the
+/// dispatch is still there; what may have changed is whether it is switched on, or in the simulation.
+bool StillThere(Collider* c, uint64_t serial) {
     ColliderSlot* now = SlotOf(*c);
     return now && now->serial == serial && c->object().activeInHierarchy() && c->enabled();
 }
 
 /// The collider's own object, then its body's if that is another.
-template <class F>
-void ForEachReceiver(Collider& collider, F&& call) {
+void Receivers(Collider& collider, std::vector<Component*>& out) {
+    out.clear();
     Object& own = collider.object();
-    for (size_t i = 0; i < own.components().size(); ++i)
-        call(*own.components()[i]);
+    for (auto& c : own.components())
+        out.push_back(c.get());
     RigidBody* body = collider.attachedRigidBody();
     if (!body || &body->object() == &own) return;
-    Object& other = body->object();
-    for (size_t i = 0; i < other.components().size(); ++i)
-        call(*other.components()[i]);
+    for (auto& c : body->object().components())
+        out.push_back(c.get());
 }
 
 Contact Flipped(const Contact& c) {
@@ -237,56 +230,47 @@ Contact Flipped(const Contact& c) {
     return f;
 }
 
+void Deliver(PendingEvent::Type type, Component& c, Collider& other, const Contact& contact) {
+    switch (type) {
+        case PendingEvent::TriggerEnter:
+            c.OnTriggerEnter(other);
+            break;
+        case PendingEvent::TriggerStay:
+            c.OnTriggerStay(other);
+            break;
+        case PendingEvent::TriggerExit:
+            c.OnTriggerExit(other);
+            break;
+        case PendingEvent::ContactEnter:
+            c.OnContactEnter(contact);
+            break;
+        case PendingEvent::ContactStay:
+            c.OnContactStay(contact);
+            break;
+        case PendingEvent::ContactExit:
+            c.OnContactExit(contact);
+            break;
+    }
+}
+
 }  // namespace
 
 void Physics::DispatchPhysicsCallbacks(World&) {
     PhysicsWorld& w = *impl_;
-    std::vector<PendingEvent> events;
+    std::vector<PendingEvent>& events = w.dispatching;
+    events.clear();
     events.swap(w.pending);
-    for (size_t e = 0; e < events.size(); ++e) {
-        PendingEvent& ev = events[e];
+    std::vector<Component*>& receivers = w.receiverScratch;
+    for (const PendingEvent& ev : events) {
         // Something an earlier callback switched off or removed hears nothing more.
-        auto live = [&] {
-            return StillThere(ev.lifeA, ev.colliderA, ev.serialA) && StillThere(ev.lifeB, ev.colliderB, ev.serialB);
-        };
-        if (!live()) continue;
-        Collider& a = *ev.colliderA;
-        Collider& b = *ev.colliderB;
-        for (int side = 0; side < 2; ++side) {
-            Collider& self = side == 0 ? a : b;
-            Collider& other = side == 0 ? b : a;
+        auto live = [&] { return StillThere(ev.colliderA, ev.serialA) && StillThere(ev.colliderB, ev.serialB); };
+        for (int side = 0; side < 2 && live(); ++side) {
+            Collider& self = side == 0 ? *ev.colliderA : *ev.colliderB;
+            Collider& other = side == 0 ? *ev.colliderB : *ev.colliderA;
             Contact contact = side == 0 ? ev.contact : Flipped(ev.contact);
-            std::vector<Component*> receivers;
-            ForEachReceiver(self, [&](Component& c) { receivers.push_back(&c); });
-            std::vector<std::weak_ptr<LifeToken>> lives;
-            for (Component* c : receivers)
-                lives.push_back(c->Life());
-            for (size_t r = 0; r < receivers.size(); ++r) {
-                if (!live()) break;
-                auto token = lives[r].lock();
-                if (!token || !token->alive) continue;
-                Component& c = *receivers[r];
-                switch (ev.type) {
-                    case PendingEvent::TriggerEnter:
-                        c.OnTriggerEnter(other);
-                        break;
-                    case PendingEvent::TriggerStay:
-                        c.OnTriggerStay(other);
-                        break;
-                    case PendingEvent::TriggerExit:
-                        c.OnTriggerExit(other);
-                        break;
-                    case PendingEvent::ContactEnter:
-                        c.OnContactEnter(contact);
-                        break;
-                    case PendingEvent::ContactStay:
-                        c.OnContactStay(contact);
-                        break;
-                    case PendingEvent::ContactExit:
-                        c.OnContactExit(contact);
-                        break;
-                }
-            }
+            Receivers(self, receivers);
+            for (size_t r = 0; r < receivers.size() && live(); ++r)
+                Deliver(ev.type, *receivers[r], other, contact);
         }
     }
 }
@@ -301,7 +285,7 @@ void Physics::Draw(World& world) {
         b->transform->SetPose(ToVec(p), Normalized(ToQuat(q)));
         b->version = b->transform->version();
         for (ColliderSlot* s : b->colliders)
-            s->version = s->transform->version();
+            w.Seen(*s);
     }
 }
 

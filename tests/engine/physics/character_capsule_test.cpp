@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/log.h"
 #include "physics_scene.h"
 
 namespace eng {
@@ -239,6 +240,18 @@ TEST(CharacterCapsule, ObeysTransformWritesLiveSettingsAndDisabling) {
     Vec3 top = hero.position() + Vec3(0, 3, 0);
     ASSERT_TRUE(s.physics.Raycast(top, {0, -1, 0}, hit));
     EXPECT_NEAR(hit.point.y, 0.9f, 0.05f) << "queries see the new height";
+    // The layer matrix binds it too.
+    hero.capsule.transform().SetPosition({0, 0, -2});
+    hero.capsule.object().SetLayer(6);
+    s.physics.SetLayerCollision(6, 4, false);
+    hero.capsule.Move({0, 0, 4});
+    EXPECT_GT(hero.position().z, 1.5f);
+    hero.capsule.transform().SetPosition({0, 0, -2});
+    // Non-finite moves are refused and leave it where it was.
+    int errors = log::Count(log::Level::Error);
+    hero.capsule.Move({0, NAN, 1});
+    EXPECT_EQ(log::Count(log::Level::Error), errors + 1);
+    EXPECT_EQ(hero.position(), Vec3(0, 0, -2));
     // Disabled, it stays where it is.
     hero.capsule.SetEnabled(false);
     Vec3 before = hero.position();
