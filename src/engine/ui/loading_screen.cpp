@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/data/content_library.h"
 #include "engine/data/fields.h"
@@ -26,11 +27,28 @@ constexpr int kSortingOrder = 30000;  // over every other canvas
 
 void LoadingScreen::Describe(Fields& f) {
     f("title", title);
+    f("bar", bar);
+    f("percent", percent);
     f("OnFinished", OnFinished);
 }
 
+void LoadingScreen::OnCreate() {
+    std::vector<LoadingScreen*> screens;
+    world().FindComponents(screens, true);
+    for (LoadingScreen* other : screens)
+        if (other != this && !other->object().IsDestroyed()) {
+            log::Info("[LoadingScreen] {} gives way to the loading screen already there", object().Path());
+            world().Destroy(object());
+            return;
+        }
+    if (!object().parent()) world().MakePersistent(object());
+}
+
 LoadingScreen& LoadingScreen::Of(World& world) {
-    if (auto* existing = world.FindComponent<LoadingScreen>(true)) return *existing;
+    std::vector<LoadingScreen*> screens;
+    world.FindComponents(screens, true);
+    for (LoadingScreen* s : screens)
+        if (!s->object().IsDestroyed()) return *s;
     Object& root = world.CreateObject("LoadingScreen");
     world.MakePersistent(root);
     root.SetActive(false);
@@ -67,17 +85,19 @@ void LoadingScreen::Build() {
     trackImage.cornerRadius = 9;
     Object& fill = world().CreateObject("Fill", &track);
     fill.Add<UiRect>().Stretch();
-    bar_ = &fill.Add<UiImage>();
-    bar_->color = ui_style::kAccent;
-    bar_->cornerRadius = 9;
-    bar_->fill = FillMethod::Horizontal;
-    bar_->fillAmount = 0;
+    auto& barImage = fill.Add<UiImage>();
+    bar = Ref<UiImage>(&barImage);
+    barImage.color = ui_style::kAccent;
+    barImage.cornerRadius = 9;
+    barImage.fill = FillMethod::Horizontal;
+    barImage.fillAmount = 0;
 
     Object& percentObject = world().CreateObject("Percent", &root);
     percentObject.Add<UiRect>().Place(Vec2(0.5f, 0), Vec2(0, 70), Vec2(400, 50));
-    percent_ = &percentObject.Add<UiText>();
-    percent_->size = 28;
-    percent_->color = ui_style::kTextDim;
+    auto& percentText = percentObject.Add<UiText>();
+    percentText.size = 28;
+    percentText.color = ui_style::kTextDim;
+    percent = Ref<UiText>(&percentText);
 }
 
 bool LoadingScreen::Begin(std::string scene, float minimumSeconds, Mode mode) {
@@ -95,8 +115,8 @@ bool LoadingScreen::Begin(std::string scene, float minimumSeconds, Mode mode) {
     if (mode_ == Mode::Reading && library) loading_ = library->LoadSceneAsync(scene_);
     if (!loading_) mode_ = Mode::Timed;
     object().SetActive(true);
-    if (bar_) bar_->fillAmount = 0;
-    if (percent_) percent_->text = "0 %";
+    if (bar) bar->fillAmount = 0;
+    if (percent) percent->text = "0 %";
     return true;
 }
 
@@ -124,8 +144,8 @@ void LoadingScreen::OnUpdate() {
         return;
     }
     shown_ = std::min(timeShare, LoaderProgress());
-    if (bar_) bar_->fillAmount = shown_;
-    if (percent_) percent_->text = fmt::format("{} %", int(shown_ * 100));
+    if (bar) bar->fillAmount = shown_;
+    if (percent) percent->text = fmt::format("{} %", int(shown_ * 100));
 }
 
 void LoadingScreen::Finish() {

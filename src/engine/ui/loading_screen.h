@@ -5,8 +5,8 @@
 //   LoadingScreen::LoadScene(world, "GamePlayZorv", 5);                         // reads the scene over frames
 //   LoadingScreen::LoadScene(world, "MainMenuZorv", 4, LoadingScreen::Mode::Timed);  // waits, then loads at once
 //
-// The screen is a persistent object built on first use; what content hangs under its "Art" child is shown each
-// time the screen opens (and its enable hooks run then).
+// The screen is a persistent object: the one content provides (a root object with this component), or one built on
+// first use. Its children are shown each time it opens, and their enable hooks run then (loading art that changes).
 
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/data/enum_names.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/scene/ref.h"
 
 namespace eng {
 
@@ -28,12 +29,16 @@ public:
     enum class Mode { Reading, Timed };
 
     std::string title = "Loading";
+    Ref<UiImage> bar;     ///< Filled with the progress; the built-in screen makes its own.
+    Ref<UiText> percent;  ///< "42 %".
     Event<> OnFinished;
 
     /// False (and logged) when a load is already running.
     static bool LoadScene(World& world, std::string scene, float minimumSeconds, Mode mode = Mode::Reading);
     /// The world's loading screen, built when missing.
     static LoadingScreen& Of(World& world);
+    /// A loading screen from content lives across scene loads; a second one gives way to the first.
+    void OnCreate() override;
 
     void Describe(Fields& f) override;
     void OnUpdate() override;
@@ -58,8 +63,6 @@ private:
     float shown_ = 0;
     int switchFrames_ = 0;
     std::shared_ptr<const SceneLoading> loading_;
-    UiImage* bar_ = nullptr;
-    UiText* percent_ = nullptr;
 };
 
 constexpr auto EnumNames(LoadingScreen::Mode) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/ui_rect.h"
+
 #include "engine/data/fields.h"
 #include "engine/scene/registry.h"
 
@@ -18,6 +20,7 @@ void UiImage::Describe(Fields& f) {
     f("fillAmount", fillAmount, {.min = 0, .max = 1});
     f("fillReversed", fillReversed);
     f("radialStart", radialStart, {.unit = "deg"});
+    f("preserveAspect", preserveAspect);
 }
 
 void UiImage::SetFillAmount(float amount) {
@@ -33,7 +36,17 @@ void UiImage::Paint(UiPainter& painter, const UiRect& rect, float alpha) {
     style.fillReversed = fillReversed;
     style.radialStart = radialStart;
     style.texture = texture.get();
-    painter.Shape(rect, style, alpha);
+    Vec2 lo = rect.localMin(), hi = rect.localMax();
+    if (preserveAspect && texture && texture->width > 0 && texture->height > 0) {
+        Vec2 size = hi - lo;
+        float aspect = float(texture->width) / float(texture->height);
+        Vec2 fitted =
+            size.x / std::max(size.y, 1e-6f) > aspect ? Vec2(size.y * aspect, size.y) : Vec2(size.x, size.x / aspect);
+        Vec2 center = (lo + hi) * 0.5f;
+        lo = center - fitted * 0.5f;
+        hi = center + fitted * 0.5f;
+    }
+    painter.Shape(rect, lo, hi, style, alpha);
 }
 
 }  // namespace eng

@@ -18,6 +18,7 @@ public:
     bool fillReversed = false;
     float radialStart = 90;              ///< Degrees counter-clockwise from the right.
     std::shared_ptr<UiTexture> texture;  ///< None: solid colour.
+    bool preserveAspect = false;         ///< Fits the texture inside the rectangle without stretching it.
     Color stateTint{};                   ///< Set by a button on the same object: hover, pressed, disabled.
 
     void Describe(Fields& f) override;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/loading_screen.h"
 #include "engine/ui/ui_fixture.h"
+#include "support/log_capture.h"
 
 namespace eng::test {
 namespace {
@@ -47,10 +48,39 @@ TEST(LoadingScreen, StaysForItsMinimumRealTimeInEitherModeAndIgnoresASecondReque
 
 TEST(LoadingScreen, AnUnknownSceneEndsTheScreenAndKeepsTheSceneInPlay) {
     LoadingScene s;
+    LogCapture log;
     ASSERT_TRUE(LoadingScreen::LoadScene(s.world, "Nowhere", 0.5f));
     s.Step(1);
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[1].find("Scene Nowhere did not load"), std::string::npos);
     EXPECT_FALSE(s.Shown());
     EXPECT_NE(s.world.Find("FirstThing"), nullptr);
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST(LoadingScreen, ContentsOwnScreenIsUsedAndKeptAcrossTheLoad) {
+    UiFixture s;
+    s.AddContent("scenes/Next", R"({"objects": [{"name": "NextThing"}]})");
+    ASSERT_TRUE(s.LoadScene("First", R"({"objects": [
+        {"name": "Loader", "active": false, "components": {"Canvas": {}, "LoadingScreen": {"bar": "Loader/Bar"}},
+         "children": [{"name": "Bar", "components": {"UiRect": {}, "UiImage": {"fill": "Horizontal"}}}]}]})"));
+    ASSERT_TRUE(LoadingScreen::LoadScene(s.world, "Next", 1));
+    Object* loader = s.world.Find("Loader");
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->activeInHierarchy());
+    s.Step(0.5);
+    EXPECT_EQ(s.world.sceneName(), "Next");  // read in the first frames, shown on until the minimum is up
+    ASSERT_EQ(s.world.Find("Loader"), loader);
+    float half = loader->Find("Bar")->Get<UiImage>()->fillAmount;
+    EXPECT_NEAR(half, 0.5f, 0.05f);
+    s.Step(0.6);
+    EXPECT_FALSE(loader->activeInHierarchy());
+    EXPECT_EQ(&LoadingScreen::Of(s.world), loader->Get<LoadingScreen>());
 }
 
 }  // namespace
