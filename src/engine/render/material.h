@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/data/asset.h"
 #include "engine/data/enum_names.h"
 #include "engine/math/math.h"
 
 namespace eng {
 
-struct Material {
+struct MaterialSettings {
     enum class Blend { Opaque, Transparent, Additive };
     enum class Surface {
         Lit,    ///< Sun, ambient, shadow and fog.
@@ -36,17 +37,27 @@ struct Material {
     Color patternColor{0.16f, 0.22f, 0.3f, 1};  ///< Glass, line paint or joint colour.
     float litWindows = 0.45f;                   ///< Share of windows lit at night.
     bool doubleSided = false;
+};
+
+/// An asset, so that renderers pointing at it keep it when they are copied; made with Make (or std::make_shared).
+struct Material : Asset, MaterialSettings, std::enable_shared_from_this<Material> {
+    Material() = default;
+    Material(const Material& other) : Asset(), MaterialSettings(other), std::enable_shared_from_this<Material>() {}
+    Material& operator=(const Material& other) {
+        MaterialSettings::operator=(other);
+        return *this;
+    }
 
     static std::shared_ptr<Material> Make(Color color, Surface surface = Surface::Lit);
 };
 
-constexpr auto EnumNames(Material::Blend) {
+constexpr auto EnumNames(MaterialSettings::Blend) {
     return NameList("Opaque", "Transparent", "Additive");
 }
-constexpr auto EnumNames(Material::Surface) {
+constexpr auto EnumNames(MaterialSettings::Surface) {
     return NameList("Lit", "Unlit", "Water");
 }
-constexpr auto EnumNames(Material::Pattern) {
+constexpr auto EnumNames(MaterialSettings::Pattern) {
     return NameList("None", "Windows", "Road", "Paving", "Zebra");
 }
 

@@ -5,8 +5,10 @@
 // changed after it was first drawn must be marked changed, and is uploaded again.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/data/asset.h"
 #include "engine/math/math.h"
 
 namespace eng {
@@ -37,9 +39,10 @@ struct Bounds {
     static Bounds Empty() { return {Vec3(INFINITY), Vec3(-INFINITY)}; }
 };
 
-struct Mesh {
+/// An asset, so that renderers pointing at it keep it when they are copied; made with std::make_shared, shared.
+struct Mesh : Asset, std::enable_shared_from_this<Mesh> {
     Mesh() : id(NextId()) {}
-    Mesh(const Mesh& other) : Mesh() { CopyFrom(other); }
+    Mesh(const Mesh& other) : Asset(), std::enable_shared_from_this<Mesh>(), id(NextId()) { CopyFrom(other); }
     Mesh& operator=(const Mesh& other) {
         CopyFrom(other);
         ++version;
@@ -73,5 +76,14 @@ private:
     static uint64_t NextId();
     void CopyFrom(const Mesh& other);
 };
+
+/// The shared owner of an asset a field was pointed at: its own when it was made shared, or, for one the content
+/// library holds, a pointer that owns nothing (the library keeps it for the world's life).
+template <class T>
+std::shared_ptr<const T> SharedAsset(const T* asset) {
+    if (!asset) return nullptr;
+    if (auto owner = asset->weak_from_this().lock()) return owner;
+    return std::shared_ptr<const T>(asset, [](const T*) {});
+}
 
 }  // namespace eng

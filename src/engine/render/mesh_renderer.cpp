@@ -19,8 +19,22 @@ Bounds MeshRenderer::worldBounds() const {
     return mesh->bounds().Transformed(transform().localToWorld());
 }
 
+namespace {
+
+/// A shared mesh or material as a field: written as the asset, read back into a shared owner.
+template <class T>
+void SharedField(Fields& f, const char* name, std::shared_ptr<const T>& owner) {
+    T* raw = const_cast<T*>(owner.get());
+    f(name, raw);
+    if (f.IsReading() && raw != owner.get()) owner = SharedAsset<T>(raw);
+}
+
+}  // namespace
+
 void MeshRenderer::Describe(Fields& f) {
     Visual::Describe(f);
+    SharedField(f, "mesh", mesh);
+    SharedField(f, "material", material);
     f("isStatic", isStatic);
 }
 
@@ -46,6 +60,8 @@ Bounds SkinnedMeshRenderer::worldBounds() const {
 
 void SkinnedMeshRenderer::Describe(Fields& f) {
     Visual::Describe(f);
+    SharedField(f, "mesh", mesh);
+    SharedField(f, "material", material);
     f("bones", bones);
     f("rootBone", rootBone);
     f("boundsRadius", boundsRadius, {.unit = "m", .min = 0});
