@@ -150,6 +150,7 @@ std::vector<RichChar> ParseRichText(std::string_view text, const TextStyle& base
         RichChar c = current;
         c.code = DecodeUtf8(text, i);
         if (c.code == '\r') continue;
+        if (c.code < 0x20 && c.code != '\n') c.code = ' ';  // tabs and other controls show as a space
         c.glyph = atlas.GlyphIndex(c.font, c.code);
         out.push_back(c);
     }

@@ -63,6 +63,7 @@ TEST_F(RichText, BadInputIsShownHarmlessly) {
         {"\xc0\xaf", U"\uFFFD\uFFFD"},            // over-long
         {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
         {"h\xc3\xa9 \xe2\x82\xac", U"h\u00e9 \u20ac"},
+        {"a\tb\r\n\x01", U"a b\n "},  // controls draw no boxes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
