@@ -268,3 +268,42 @@ TEST(UiOverlay, DrawnOverTheCanvasesInTheNextDrawOnly) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST(UiImageFill, LinearAndRadialFillsCoverTheRightPart) {
+    struct Case {
+        FillMethod method;
+        bool reversed;
+        float amount;
+        Vec2 filled, empty;  ///< Offsets from the image's centre, pixels.
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, false, 0.3f, {-80, 0}, {0, 0}},
+        {FillMethod::Horizontal, true, 0.3f, {80, 0}, {0, 0}},
+        {FillMethod::Vertical, false, 0.5f, {0, -50}, {0, 50}},
+        {FillMethod::Radial, false, 0.25f, {50, 50}, {-50, 50}},  // from the top, clockwise: the upper right
+        {FillMethod::Radial, true, 0.25f, {-50, 50}, {50, 50}},   // counter-clockwise: the upper left
+        {FillMethod::Radial, false, 0.75f, {-50, -50}, {-50, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        UiFixture s;
+        Object& o = s.Box(s.MakeCanvas(), "Fill", Vec2(960, 540), Vec2(200, 200));
+        auto& image = *o.Get<UiImage>();
+        image.color = Color{1, 0, 0, 1};
+        image.fill = c.method;
+        image.fillReversed = c.reversed;
+        image.fillAmount = c.amount;
+        s.Frame();
+        Picture p = Backdrop(1920, 1080);
+        Rasterise(s.ui->Build(s.world), p);
+        Vec2 at = Vec2(960, 540) + c.filled, off = Vec2(960, 540) + c.empty;
+        EXPECT_GT(p.At(int(at.x), int(at.y)).r, 0.95f);
+        EXPECT_LT(p.At(int(off.x), int(off.y)).r, 0.9f);
+    }
+}
+
+}  // namespace
+}  // namespace eng::test
