@@ -116,7 +116,14 @@ void CharacterCapsule::Recover(Vec3& position) {
             btTransform pose = other->WorldPose();
             float depth = 0;
             btVector3 dir;
-            if (other->shape->isConvex()) {
+            btBoxShape cut(btVector3(1, 1, 1));
+            btTransform cutPose;
+            bool outOfReach = false;
+            btVector3 lo, hi;
+            shape.getAabb(probe.pose, lo, hi);
+            if (CutToReach(*other->shape, pose, lo, hi, cut, cutPose, outOfReach)) {
+                if (outOfReach || !Penetrate(shape, probe.pose, cut, cutPose, depth, dir)) continue;
+            } else if (other->shape->isConvex()) {
                 if (!Penetrate(shape, probe.pose, static_cast<const btConvexShape&>(*other->shape), pose, depth, dir))
                     continue;
             } else if (other->shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {

@@ -202,6 +202,48 @@ void SegmentClosest(const btVector3& p1, const btVector3& q1, const btVector3& p
 
 }  // namespace
 
+void ToLocalBox(const btTransform& meshPose, const btVector3& lo, const btVector3& hi, btVector3& localLo,
+                btVector3& localHi) {
+    btTransform inv = meshPose.inverse();
+    localLo = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    localHi = -localLo;
+    for (int i = 0; i < 8; ++i) {
+        btVector3 corner(i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z());
+        btVector3 p = inv * corner;
+        localLo.setMin(p);
+        localHi.setMax(p);
+    }
+}
+
+namespace {
+constexpr float kLargeBox = 20;  ///< Half extent beyond which a box is cut down to the part a query can reach, m.
+
+}  // namespace
+
+/// Against a very large box the distance solver loses whole decimetres in single precision; only the part of the
+/// box within reach of the query matters, and a box it is.
+bool CutToReach(const btCollisionShape& shape, const btTransform& pose, const btVector3& lo, const btVector3& hi,
+                btBoxShape& cut, btTransform& cutPose, bool& outOfReach) {
+    outOfReach = false;
+    if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    btVector3 h = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+    if (h.x() < kLargeBox && h.y() < kLargeBox && h.z() < kLargeBox) return false;
+    btVector3 localLo, localHi;
+    ToLocalBox(pose, lo, hi, localLo, localHi);
+    btVector3 pad(1, 1, 1);
+    btVector3 a = (localLo - pad), b = (localHi + pad);
+    a.setMax(-h);
+    b.setMin(h);
+    if (a.x() > b.x() || a.y() > b.y() || a.z() > b.z()) {
+        outOfReach = true;
+        return true;
+    }
+    cut.setMargin(0);  // First: setting the margin moves the faces by the old one.
+    cut.setImplicitShapeDimensions((b - a) * 0.5f);
+    cutPose = pose * btTransform(btQuaternion::getIdentity(), (a + b) * 0.5f);
+    return true;
+}
+
 void MakeExact(btConvexShape& shape) {
     int type = shape.getShapeType();
     if (type != SPHERE_SHAPE_PROXYTYPE && type != CAPSULE_SHAPE_PROXYTYPE) shape.setMargin(0);

@@ -34,6 +34,14 @@ enum class SweepOutcome { Miss, Hit, StartsInside };
 SweepOutcome Sweep(const btConvexShape& probe, const btTransform& from, const btVector3& direction, float maxDistance,
                    const btConvexShape& target, const btTransform& targetPose, SweepHit& hit);
 
+/// The box, in the space of `pose`, around the world box lo..hi.
+void ToLocalBox(const btTransform& pose, const btVector3& lo, const btVector3& hi, btVector3& localLo,
+                btVector3& localHi);
+/// A very large box cut down to the part within reach of the world box lo..hi, so that distances against it keep
+/// their precision. False when the shape is not such a box; `outOfReach` when nothing of it is within reach.
+bool CutToReach(const btCollisionShape& shape, const btTransform& pose, const btVector3& lo, const btVector3& hi,
+                btBoxShape& cut, btTransform& cutPose, bool& outOfReach);
+
 /// Zero margins, so that boxes and hulls are exact.
 void MakeExact(btConvexShape& shape);
 

@@ -203,20 +203,6 @@ struct MeshOverlap : btTriangleCallback {
     }
 };
 
-/// The box, in the mesh's own space, around a world box.
-void ToLocalBox(const btTransform& meshPose, const btVector3& lo, const btVector3& hi, btVector3& localLo,
-                btVector3& localHi) {
-    btTransform inv = meshPose.inverse();
-    localLo = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-    localHi = -localLo;
-    for (int i = 0; i < 8; ++i) {
-        btVector3 corner(i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z());
-        btVector3 p = inv * corner;
-        localLo.setMin(p);
-        localHi.setMax(p);
-    }
-}
-
 }  // namespace
 
 Transform* RaycastHit::transform() const {
@@ -257,6 +243,9 @@ int Physics::Cast(const Probe& probe, Vec3 direction, float maxDistance, const F
     collect.m_lambda_max = reach;
     w.broadphase.rayTest(origin, to, collect, lo - origin, hi - origin);
 
+    btVector3 sweptLo = lo, sweptHi = hi;
+    sweptLo.setMin(lo + dir * reach);
+    sweptHi.setMax(hi + dir * reach);
     int count = 0;
     auto consider = [&](ColliderSlot& s) {
         if (!AcceptsFilter(s, filter)) return;
@@ -267,7 +256,12 @@ int Physics::Cast(const Probe& probe, Vec3 direction, float maxDistance, const F
         // A first-hit cast needs nothing beyond the nearest hit so far.
         float limit = first && first->collider ? std::min(reach, first->distance + 1e-4f) : reach;
         if (probe.isRay) outcome = RayPrimitive(*s.shape, pose, origin, dir, limit, h, handled);
-        if (!handled) {
+        btBoxShape cut(btVector3(1, 1, 1));
+        btTransform cutPose;
+        bool outOfReach = false;
+        if (!handled && CutToReach(*s.shape, pose, sweptLo, sweptHi, cut, cutPose, outOfReach)) {
+            if (!outOfReach) outcome = Sweep(*probe.shape, probe.pose, dir, limit, cut, cutPose, h);
+        } else if (!handled) {
             if (s.shape->isConvex()) {
                 outcome =
                     Sweep(*probe.shape, probe.pose, dir, limit, *static_cast<btConvexShape*>(s.shape.get()), pose, h);
@@ -278,10 +272,6 @@ int Physics::Cast(const Probe& probe, Vec3 direction, float maxDistance, const F
                 mesh.dir = dir;
                 mesh.maxDistance = limit;
                 mesh.meshPose = pose;
-                btVector3 endLo = lo + dir * reach, endHi = hi + dir * reach;
-                btVector3 sweptLo = lo, sweptHi = hi;
-                sweptLo.setMin(endLo);
-                sweptHi.setMax(endHi);
                 btVector3 localLo, localHi;
                 ToLocalBox(pose, sweptLo, sweptHi, localLo, localHi);
                 static_cast<btConcaveShape*>(s.shape.get())->processAllTriangles(&mesh, localLo, localHi);
@@ -345,7 +335,12 @@ int Physics::Overlap(const Probe& probe, const Filter& filter, std::vector<Colli
         if (!AcceptsFilter(s, filter)) return;
         btTransform pose = s.WorldPose();
         bool hit = false;
-        if (s.shape->isConvex()) {
+        btBoxShape cut(btVector3(1, 1, 1));
+        btTransform cutPose;
+        bool outOfReach = false;
+        if (CutToReach(*s.shape, pose, lo, hi, cut, cutPose, outOfReach)) {
+            hit = !outOfReach && Overlaps(*probe.shape, probe.pose, cut, cutPose);
+        } else if (s.shape->isConvex()) {
             hit = Overlaps(*probe.shape, probe.pose, *static_cast<btConvexShape*>(s.shape.get()), pose);
         } else if (s.shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
             MeshOverlap mesh;

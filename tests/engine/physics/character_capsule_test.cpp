@@ -136,6 +136,17 @@ TEST(CharacterCapsule, RestsWithoutJitterInAcuteAndObtuseCorners) {
     }
 }
 
+TEST(CharacterCapsule, WalksFlatOnOneBox4KilometresWide) {
+    PhysicsScene s;
+    s.Box({0, -0.5f, 0}, {4000, 1, 4000}, Identity(), "Ground");
+    Hero hero = MakeHero(s, {1500, 0.2f, -1500});
+    hero.walker.velocity = {3, 0, 3};
+    s.Step(3);
+    EXPECT_NEAR(hero.position().y, 0.01f, 2e-3f);
+    EXPECT_TRUE(hero.capsule.isGrounded());
+    EXPECT_GT(hero.position().x, 1508);
+}
+
 TEST(CharacterCapsule, DoesNotPassAThinWallAt100MetresASecond) {
     PhysicsScene s;
     s.Floor();

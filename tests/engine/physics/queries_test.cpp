@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/physics/mesh_collider.h"
 #include "engine/platform/log.h"
 #include "physics_scene.h"
@@ -192,6 +194,27 @@ TEST(Queries, SphereOnAnEdgeAndBoxOnAFace) {
     ASSERT_TRUE(s.physics.BoxCast({1.0f, 3, 0}, {0.4f, 0.2f, 0.4f}, {0, -1, 0}, hit));
     EXPECT_LT(Length(hit.point - Vec3(0.8f, 1, 0)), 1e-3f);
     EXPECT_LT(Angle(hit.normal, kUp), 0.05f);
+}
+
+TEST(Queries, CastsOntoABox4KilometresWideKeepTrueNormalsAndPoints) {
+    PhysicsScene s;
+    s.Box({0, -0.5f, 0}, {4000, 1, 4000});
+    std::mt19937 rng(1);
+    std::uniform_real_distribution<float> u(-1000, 1000);
+    for (int i = 0; i < 200; ++i) {
+        Vec3 p(u(rng), 1.5f + (u(rng) + 1000) * 0.001f, u(rng));
+        Vec3 down(u(rng) * 1e-3f, -1, u(rng) * 1e-3f);
+        RaycastHit hits[3];
+        ASSERT_TRUE(s.physics.CapsuleCast(p, p + Vec3(0, 1, 0), 0.4f, down, hits[0], 10));
+        ASSERT_TRUE(s.physics.SphereCast(p, 0.4f, down, hits[1], 10));
+        ASSERT_TRUE(s.physics.BoxCast(p, Vec3(0.3f), down, hits[2], Identity(), 10));
+        for (const RaycastHit& hit : hits) {
+            EXPECT_LT(Angle(hit.normal, kUp), 0.1f);
+            EXPECT_NEAR(hit.point.y, 0, 1e-3f);
+        }
+    }
+    EXPECT_TRUE(s.physics.CheckSphere({900, 0.3f, -900}, 0.31f));
+    EXPECT_FALSE(s.physics.CheckSphere({900, 0.3f, -900}, 0.29f));
 }
 
 TEST(Queries, MeshesOverlapsClosestPointAndBounds) {
