@@ -16,7 +16,16 @@ ComponentRegistration<SkinnedMeshRenderer> skinnedRegistration("SkinnedMeshRende
 
 Bounds MeshRenderer::worldBounds() const {
     if (!mesh) return Bounds::Empty();
-    return mesh->bounds().Transformed(transform().localToWorld());
+    uint64_t pose = transform().version();
+    if (pose != boundsPose_ || mesh->id != boundsMesh_ || mesh->version != boundsMeshVersion_ ||
+        mesh->positions.size() != boundsVertices_) {
+        bounds_ = mesh->bounds().Transformed(transform().localToWorld());
+        boundsPose_ = pose;
+        boundsMesh_ = mesh->id;
+        boundsMeshVersion_ = mesh->version;
+        boundsVertices_ = mesh->positions.size();
+    }
+    return bounds_;
 }
 
 namespace {

@@ -28,6 +28,11 @@ protected:
 private:
     friend class Renderer;
     bool batched_ = false;  ///< Drawn by its area's static batch.
+    // The world bounds of the last pose and mesh seen: most renderers stand still, and the visibility pass asks
+    // every frame.
+    mutable Bounds bounds_;
+    mutable uint64_t boundsPose_ = 0, boundsMesh_ = 0, boundsMeshVersion_ = 0;
+    mutable size_t boundsVertices_ = 0;
 };
 
 /// A mesh bent by a skeleton on the GPU. Bones are transforms (the animator poses them); the mesh's bind poses
