@@ -29,7 +29,8 @@ std::string TypeName(const char* mangled) {
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
-std::string Describe(const Value& v) {
+/// What content holds, for messages: "a number 3", "a list".
+std::string Shown(const Value& v) {
     switch (v.kind()) {
         case Value::Kind::Null:
             return "null";
@@ -70,7 +71,7 @@ public:
 
     bool Run(const Describer& describe, const Value& value) {
         if (!value.IsObject()) {
-            if (ChecksValues()) Report(place_, fmt::format("wanted an object of fields, found {}", Describe(value)));
+            if (ChecksValues()) Report(place_, fmt::format("wanted an object of fields, found {}", Shown(value)));
             return false;
         }
         Push(&value, {});
@@ -322,7 +323,7 @@ private:
     }
 
     void WrongKind(const char* name, std::string_view wanted, const Value& found) {
-        Report(PlaceOf(name), fmt::format("wanted {}, found {}", wanted, Describe(found)));
+        Report(PlaceOf(name), fmt::format("wanted {}, found {}", wanted, Shown(found)));
     }
 
     void Report(std::string_view place, std::string_view message) {
@@ -338,7 +339,7 @@ private:
             return true;
         }
         if (!in.IsString()) {
-            Report(place, fmt::format("wanted an object path, found {}", Describe(in)));
+            Report(place, fmt::format("wanted an object path, found {}", Shown(in)));
             return false;
         }
         if (!context_.holder) {
@@ -354,7 +355,7 @@ private:
     bool ReadBinding(const Value& in, const std::string& place, EventBinding& binding) {
         if (!in.IsObject()) {
             Report(place, fmt::format("wanted a binding {{\"target\", \"component\", \"method\", \"arg\"}}, found {}",
-                                      Describe(in)));
+                                      Shown(in)));
             return false;
         }
         bool ok = true;
@@ -433,7 +434,7 @@ private:
         }
         if (!suits) {
             Report(place + ".arg",
-                   fmt::format("'{}' takes {}, found {}", binding.method, ArgKindName(slot.arg), Describe(arg)));
+                   fmt::format("'{}' takes {}, found {}", binding.method, ArgKindName(slot.arg), Shown(arg)));
             return false;
         }
         binding.argument = arg;
