@@ -96,13 +96,25 @@ BodySlot* SlotOf(const RigidBody& rb) {
     return rb.slot_;
 }
 
+namespace {
+
+/// Read from the object each time, so that a layer changed at run time counts for pairs found from then on.
+int LayerOf(const btCollisionObject& o) {
+    if (o.getUserIndex() == int(SlotKind::Collider))
+        return static_cast<const ColliderSlot*>(o.getUserPointer())->layer();
+    if (o.getUserIndex() == int(SlotKind::Body))
+        return static_cast<const BodySlot*>(o.getUserPointer())->rb->object().layer();
+    return 0;
+}
+
+}  // namespace
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
     auto* a = static_cast<btCollisionObject*>(proxy0->m_clientObject);
     auto* b = static_cast<btCollisionObject*>(proxy1->m_clientObject);
     if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
     if ((a->getCollisionFlags() | b->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
-    int la = a->getUserIndex2(), lb = b->getUserIndex2();
-    return (matrix[la] >> lb) & 1u;
+    return (matrix[LayerOf(*a)] >> LayerOf(*b)) & 1u;
 }
 
 // The world
@@ -157,7 +169,6 @@ void PhysicsWorld::AddToWorld(ColliderSlot& s) {
     s.object->setWorldTransform(s.ShapePose());
     s.object->setUserPointer(&s);
     s.object->setUserIndex(int(SlotKind::Collider));
-    s.object->setUserIndex2(s.layer());
     s.object->setFriction(s.collider->friction);
     s.object->setRestitution(s.collider->bounciness);
     int flags = btCollisionObject::CF_STATIC_OBJECT;
@@ -419,7 +430,6 @@ void PhysicsWorld::RebuildBody(BodySlot& b) {
 void PhysicsWorld::ApplyBodySettings(BodySlot& b) {
     RigidBody& rb = *b.rb;
     btRigidBody& body = *b.body;
-    body.setUserIndex2(rb.object().layer());
     if (b.mass != rb.mass || b.kinematic != rb.isKinematic) {
         bool wasIn = b.inWorld;
         if (wasIn) world.removeRigidBody(&body);

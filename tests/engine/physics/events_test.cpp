@@ -157,6 +157,23 @@ TEST(Contacts, CarryPointNormalVelocityImpulseAndTheOtherBody) {
     EXPECT_EQ(s.Count("Crate untouch Floor"), 1);
 }
 
+TEST(Contacts, FollowTheLayerMatrixIncludingLayersChangedAtRunTime) {
+    Scene s;
+    auto& floor = s.Box({0, -0.5f, 0}, {10, 1, 10}, Identity(), "Floor");
+    auto& ghost = s.BoxBody({0, 1, 0}, Vec3(1), 1, "Ghost");
+    auto& crate = s.BoxBody({3, 1, 0}, Vec3(1), 1, "Crate");
+    s.physics.SetLayerCollision(0, 5, false);
+    ghost.object().SetLayer(5);
+    floor.object().SetLayer(0);
+    s.Listen(floor);
+    s.Steps(1);
+    crate.object().SetLayer(5);  // Before it reaches the floor.
+    s.Steps(60);
+    EXPECT_LT(ghost.transform().position().y, -2) << "falls through";
+    EXPECT_LT(crate.transform().position().y, -2);
+    EXPECT_TRUE(s.journal.empty());
+}
+
 TEST(Contacts, ReachAChildCollidersOwnObjectAndComeAgainstKinematicBodies) {
     Scene s;
     Object& root = s.Create("Cart");
