@@ -57,8 +57,8 @@ public:
 
     /// A path between the mesh points nearest to `from` and `to`; false when either has none near.
     bool FindPath(Vec3 from, Vec3 to, NavPath& path) const;
-    /// Walks the surface straight from `from` toward `to`; true (with where it stopped) when an edge blocks it.
-    /// A start off the mesh is blocked at once.
+    /// Walks the surface straight from the mesh point nearest `from` toward `to`; true (with where it stopped) when
+    /// an edge blocks it. With no mesh within kEndSearchRadius of `from`, it is blocked at once.
     bool Raycast(Vec3 from, Vec3 to, NavHit& hit) const;
     /// The mesh point nearest to `point` no farther than `radius`; false when there is none.
     bool NearestPoint(Vec3 point, float radius, NavHit& hit) const;
