@@ -35,7 +35,7 @@ public:
     int avoidancePriority = 50;     ///< 0..99; lower is more important: less important agents give way to it.
     bool stopped = false;           ///< Holds still where it is and keeps its path.
     bool movesBody = true;          ///< Writes its position to the transform and takes on outside moves.
-    bool turnsBody = true;          ///< Turns the transform toward its travel.
+    bool turnsBody = true;          ///< Turns the transform toward its travel, whether it moves the body or not.
     bool crossesLinksAlone = true;  ///< Otherwise it waits at the start of an off-mesh link until CompleteLink.
 
     void Describe(Fields& fields) override;

@@ -523,10 +523,11 @@ void NavCrowd::FinishLink(NavAgent& agent) {
 // The body
 
 void NavCrowd::WriteBody(NavAgent& agent, float dt) {
-    if (!agent.movesBody) return;
     Transform& body = agent.transform();
-    if (Distance(body.position(), agent.meshPosition_) > 1e-6f) body.SetPosition(agent.meshPosition_);
-    agent.lastBodyPosition_ = body.position();
+    if (agent.movesBody) {
+        if (Distance(body.position(), agent.meshPosition_) > 1e-6f) body.SetPosition(agent.meshPosition_);
+        agent.lastBodyPosition_ = body.position();
+    }
     const bool travelling = (agent.hasPath_ && !Held(agent)) || agent.onLink_;
     Vec3 heading = Flat(agent.velocity_);
     if (!agent.turnsBody || !travelling || dt <= 0 || Length(heading) < kTurnBelowSpeed) return;

@@ -298,6 +298,7 @@ TEST(NavAgent, WarpMovesClearAndDisabledBodies) {
     s.Step(1);
     EXPECT_LT(Distance(agent.transform().position(), cleared), 1e-4f);
     EXPECT_GT(Distance(agent.meshPosition(), cleared), 1);
+    EXPECT_LT(Angle(agent.transform().forward(), Flat(agent.meshPosition() - cleared)), 5);  // turned to its way
 }
 
 /// Two floors 3 m apart joined by a link over the gap.
