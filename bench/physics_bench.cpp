@@ -3,10 +3,10 @@
 //   build/physics_bench
 //
 // RaycastWrapped and RaycastBare run the same rays through the same world (a block of 2,000 boxes on a floor),
-// likewise the sphere, box and capsule casts. The wrapped time should be at most 1.5 times the bare one. "allocs"
-// counts heap allocations per query, both through operator new and through the solver's own allocator. Step/0 is one
-// physics step of 300 falling and resting boxes; Step/5000 adds 5,000 static colliders far from them that nothing
-// touches. Its time should stay within 10 % of Step/0.
+// likewise the sphere, box and capsule casts and a sphere overlap. The wrapped time should be at most 1.5 times the
+// bare one. "allocs" counts heap allocations per query, both through operator new and through the solver's own
+// allocator. Step/0 is one physics step of 300 falling and resting boxes; Step/5000 adds 5,000 static colliders far
+// from them that nothing touches. Its time should stay within 10 % of Step/0.
 
 #include <benchmark/benchmark.h>
 
@@ -225,6 +225,45 @@ void CapsuleCastBare(benchmark::State& state) {
     ShapeCastBare(state, capsule, btQuaternion::getIdentity());
 }
 
+void OverlapSphereWrapped(benchmark::State& state) {
+    City city;
+    std::vector<Collider*> found;
+    auto query = [&](const Ray& r) { return city.physics.OverlapSphere(r.from, 2, found) > 0; };
+    state.counters["allocs"] = AllocationsPerQuery(city, query);
+    size_t i = 0, hits = 0;
+    for (auto _ : state)
+        hits += query(city.rays[i++ & 1023]);
+    state.counters["hit%"] = 100.0 * hits / state.iterations();
+}
+
+/// The solver's own overlap test: a contact test of a sphere object against the world.
+void OverlapSphereBare(benchmark::State& state) {
+    City city;
+    btDiscreteDynamicsWorld& world = city.physics.impl().world;
+    btSphereShape sphere(2);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    struct AnyContact : btCollisionWorld::ContactResultCallback {
+        bool found = false;
+        btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            found = true;
+            return 0;
+        }
+    };
+    auto query = [&](const Ray& r) {
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(r.from)));
+        AnyContact result;
+        world.contactTest(&probe, result);
+        return result.found;
+    };
+    state.counters["allocs"] = AllocationsPerQuery(city, query);
+    size_t i = 0, hits = 0;
+    for (auto _ : state)
+        hits += query(city.rays[i++ & 1023]);
+    state.counters["hit%"] = 100.0 * hits / state.iterations();
+}
+
 /// 300 boxes dropped in a heap, stepped until they settle, plus `extra` static colliders far away.
 void Step(benchmark::State& state) {
     World world;
@@ -261,6 +300,8 @@ BENCHMARK(BoxCastWrapped);
 BENCHMARK(BoxCastBare);
 BENCHMARK(CapsuleCastWrapped);
 BENCHMARK(CapsuleCastBare);
+BENCHMARK(OverlapSphereWrapped);
+BENCHMARK(OverlapSphereBare);
 BENCHMARK(Step)->Arg(0)->Arg(5000)->Iterations(500);
 
 BENCHMARK_MAIN();

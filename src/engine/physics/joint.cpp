@@ -3,10 +3,12 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/data/fields.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_internal.h"
+#include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
@@ -80,6 +82,13 @@ void Joint::Connect(PhysicsWorld& w) {
     s->a = a;
     s->b = b;
     if (!a || !a->inWorld || (connectedBody && (!b || !b->inWorld))) return;
+    if (!IsFinite(anchor) || !IsFinite(axis) || !std::isfinite(lowerAngle) || !std::isfinite(upperAngle) ||
+        !std::isfinite(swingLimit) || !std::isfinite(twistLimit)) {
+        if (!refused_) log::Error("[Physics] {}: refused a joint with a non-finite setting", object().Path());
+        refused_ = true;
+        return;
+    }
+    refused_ = false;
     int column = kind == JointKind::Hinge ? 2 : 0;
     Vec3 worldAnchor = transform().TransformPoint(anchor);
     Vec3 worldAxis = transform().TransformDirection(axis);

@@ -37,6 +37,9 @@ public:
 
     /// Builds the constraint once both bodies are in the simulation; the physics calls this before each step.
     void Connect(PhysicsWorld& world);
+
+private:
+    bool refused_ = false;  ///< Said once, not every step.
 };
 
 }  // namespace eng

@@ -63,6 +63,20 @@ TEST(Bodies, KinematicGravityAndRotationSwitchAtRunTime) {
     EXPECT_GT(Length(body.angularVelocity()), 100);
 }
 
+TEST(Bodies, AKinematicPlatformMovedStepByStepCarriesWhatRestsOnIt) {
+    PhysicsScene s;
+    auto& platform = s.BoxBody({0, 0, 0}, {4, 0.5f, 4}, 1, "Platform");
+    platform.isKinematic = true;
+    auto& crate = s.BoxBody({0, 0.75f, 0}, Vec3(1), 1, "Crate");
+    Steps(s, 30);
+    for (int i = 0; i < 50; ++i) {
+        platform.MovePosition({0, 0.02f * (i + 1), 0});
+        Steps(s, 1);
+    }
+    EXPECT_NEAR(platform.transform().position().y, 1, 1e-4f);
+    EXPECT_NEAR(crate.transform().position().y, 1.75f, 0.03f) << "lifted, not left behind or thrown";
+}
+
 TEST(Bodies, TransformWritesTakeEffectAndKeepVelocity) {
     PhysicsScene s;
     auto& body = s.BoxBody({0, 10, 0}, Vec3(1));
