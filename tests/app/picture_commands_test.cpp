@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +54,12 @@ protected:
         return code;
     }
 
+    /// A whole number of the stats line; -1 when it has none.
+    long Figure(const std::string& name) const {
+        size_t at = output.find("\"" + name + "\":");
+        return at == std::string::npos ? -1 : std::strtol(output.c_str() + at + name.size() + 3, nullptr, 10);
+    }
+
     fs::path root_;
     std::string output, errors;
 };
@@ -71,11 +77,8 @@ TEST_F(PictureCommands, ShotWritesThisFrameAtTheSizeAskedForAndStatsCountIt) {
     EXPECT_LT(middle[1], 60);
     stbi_image_free(pixels);
 
-    std::smatch calls, triangles;
-    ASSERT_TRUE(std::regex_search(output, calls, std::regex(R"("draw_calls":(\d+))"))) << output;
-    ASSERT_TRUE(std::regex_search(output, triangles, std::regex(R"("triangles":(\d+))"))) << output;
-    EXPECT_GE(std::stoi(calls[1]), 2) << "the sky and the billboard";
-    EXPECT_GE(std::stoi(triangles[1]), 3);
+    EXPECT_GE(Figure("draw_calls"), 2) << "the sky and the billboard: " << output;
+    EXPECT_GE(Figure("triangles"), 3) << output;
 }
 
 TEST_F(PictureCommands, BadNamesAreBadScriptsAndASheetWithoutAHeroFails) {
