@@ -153,7 +153,7 @@ void CharacterCapsule::Recover(Vec3& position) {
     }
 }
 
-Vec3 CharacterCapsule::Slide(Vec3 position, Vec3 motion, uint32_t& flags, bool wallsBlock) {
+Vec3 CharacterCapsule::Slide(Vec3 position, Vec3 motion, uint32_t& flags, bool wallsBlock, float stepTop) {
     Vec3 remaining = motion;
     Vec3 planes[3];
     int planeCount = 0;
@@ -175,8 +175,10 @@ Vec3 CharacterCapsule::Slide(Vec3 position, Vec3 motion, uint32_t& flags, bool w
             flags |= kCollidedAbove;
         else
             flags |= kCollidedSides;
-        // A wall is a wall even where its foot is rounded: sliding along it must not lift.
-        if (wallsBlock && !Walkable(n) && Length(Flat(n)) > 1e-3f) n = Normalized(Flat(n));
+        // A wall is a wall even where its foot is rounded: sliding along it must not lift. So is an edge above
+        // the step height, which the rounded bottom would otherwise ride up as if it were a slope.
+        bool wall = !Walkable(n) || hit.point.y > stepTop;
+        if (wallsBlock && wall && Length(Flat(n)) > 1e-3f) n = Normalized(Flat(n));
         remaining = dir * (length - advance);
         if (Dot(remaining, n) < 0) remaining -= n * Dot(remaining, n);
         planes[planeCount++] = n;
@@ -206,7 +208,10 @@ Vec3 CharacterCapsule::MoveOnce(Vec3 position, Vec3 side, float vertical, bool s
         position += kUp * climbed;
     }
     float stepUsed = std::min(climbed, lift);
-    position = Slide(position, side, flags, true);
+    float bottom = position.y - climbed + (ToVec(SlotOf(*this)->ShapePose().getOrigin()) - transform().position()).y -
+                   std::max(height * 0.5f, radius);
+    float stepTop = bottom + stepOffset + 1e-3f;
+    position = Slide(position, side, flags, true, stepTop);
     float fall = stepUsed + std::max(-vertical, 0.0f);
     if (fall <= 0) return position;
     RaycastHit hit;
@@ -214,7 +219,8 @@ Vec3 CharacterCapsule::MoveOnce(Vec3 position, Vec3 side, float vertical, bool s
     float drop = std::clamp(hit.distance - skin, 0.0f, fall);
     position -= kUp * drop;
     if (vertical < 0 && hit.normal.y > 1e-3f) flags |= kCollidedBelow;
-    if (Walkable(hit.normal) || Walkable(SurfaceUnder(position, hit))) return position;
+    // Landing on an edge counts when the edge is low enough to step on and the ground beyond it is walkable.
+    if (Walkable(hit.normal) || (hit.point.y <= stepTop && Walkable(SurfaceUnder(position, hit)))) return position;
     if (stepUsed > 0) {
         steppedOntoSteep = true;
         return position;
@@ -222,7 +228,7 @@ Vec3 CharacterCapsule::MoveOnce(Vec3 position, Vec3 side, float vertical, bool s
     // Too steep to stand on: what is left of the fall slides down it.
     Vec3 rest = -kUp * (fall - drop);
     rest -= hit.normal * Dot(rest, hit.normal);
-    return Slide(position, rest, flags, false);
+    return Slide(position, rest, flags, false, INFINITY);
 }
 
 Vec3 CharacterCapsule::SurfaceUnder(Vec3 position, const RaycastHit& contact) {

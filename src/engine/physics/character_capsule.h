@@ -47,7 +47,8 @@ protected:
 private:
     bool Sweep(Vec3 position, Vec3 direction, float distance, RaycastHit& hit);
     void Recover(Vec3& position);
-    Vec3 Slide(Vec3 position, Vec3 motion, uint32_t& flags, bool wallsBlock);
+    /// `stepTop`: the highest point, in world y, that the side pass may treat as ground.
+    Vec3 Slide(Vec3 position, Vec3 motion, uint32_t& flags, bool wallsBlock, float stepTop);
     Vec3 MoveOnce(Vec3 position, Vec3 side, float vertical, bool stepping, uint32_t& flags, bool& steppedOntoSteep);
     bool Walkable(Vec3 normal) const;
     Vec3 SurfaceUnder(Vec3 position, const RaycastHit& contact);

@@ -61,6 +61,25 @@ TEST(CharacterCapsule, WalksUpStairs) {
     EXPECT_TRUE(hero.capsule.isGrounded());
 }
 
+TEST(CharacterCapsule, StepsOnlyAsHighAsItsStepOffsetAndWalksDownAgain) {
+    for (auto [height, climbs] : {std::pair{0.28f, true}, {0.35f, false}}) {
+        SCOPED_TRACE(height);
+        PhysicsScene s;
+        s.Floor();
+        s.Box({0, height / 2, 4}, {4, height, 2}, Identity(), "Ledge");
+        Hero hero = MakeHero(s, {0, 0, 0});
+        hero.walker.velocity = {0, 0, 2};
+        s.Step(4);
+        if (climbs) {
+            EXPECT_GT(hero.position().z, 5.1f) << "over the ledge and down its far side";
+            EXPECT_NEAR(hero.position().y, 0.01f, 0.01f);
+        } else {
+            EXPECT_LT(hero.position().z, 3 - 0.39f);
+            EXPECT_NEAR(hero.position().y, 0.01f, 0.01f);
+        }
+    }
+}
+
 TEST(CharacterCapsule, WalksUpStairsAlongAWall) {
     PhysicsScene s;
     Stairs(s);
