@@ -12,6 +12,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/transform.h"
+#include "support/temp_folder.h"
 
 namespace eng {
 namespace {
@@ -22,11 +23,7 @@ using test::SceneFixture;
 
 class NavigationCache : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "zorv_nav_cache_test";
-        std::filesystem::remove_all(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { folder = temp.path(); }
 
     /// A fresh module, as at the next start of the game, baking `geometry` for the scene "Downtown".
     std::unique_ptr<Navigation> Start(const NavGeometry& geometry) {
@@ -41,6 +38,7 @@ protected:
         return path.Length();
     }
 
+    test::TempFolder temp{"nav-cache"};
     std::filesystem::path folder;
 };
 
@@ -94,14 +92,13 @@ TEST_F(NavigationCache, LivesInTheProfileWhenNoFolderIsGiven) {
 }
 
 TEST(NavigationCacheName, StaysInsideTheCacheFolder) {
-    const auto folder = std::filesystem::temp_directory_path() / "zorv_nav_cache_name";
-    std::filesystem::remove_all(folder);
+    test::TempFolder temp("nav-name");
+    const auto folder = temp.path();
     Navigation nav;
     nav.cacheFolder = (folder / "cache").string();
     nav.Bake(Floor(5, 5), "../../escape/Level 1");
     EXPECT_TRUE(std::filesystem::exists(folder / "cache" / "______escape_Level_1.navmesh"));
     EXPECT_FALSE(std::filesystem::exists(folder / "escape"));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Navigation, BakesTheSceneAtItsFirstFrameWithItsLinks) {
