@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/platform/log.h"
 #include "physics_scene.h"
 
@@ -191,6 +193,35 @@ TEST(CharacterCapsule, RecoversFromStartingInsideABox) {
     hero.walker.velocity = {0, 0, -2};
     s.Step(0.5);
     EXPECT_LT(hero.position().z, p.z - 0.9f);
+}
+
+TEST(CharacterCapsule, NeverEndsInsideAnythingAmongRandomObstacles) {
+    PhysicsScene s;
+    s.Floor();
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> u(0, 1);
+    for (int i = 0; i < 120; ++i) {
+        Vec3 size(0.2f + u(rng) * 3, 0.1f + u(rng) * 2, 0.2f + u(rng) * 3);
+        Vec3 at(u(rng) * 30 - 15, size.y * 0.5f * u(rng), u(rng) * 30 - 15);
+        s.Box(at, size, Euler({u(rng) * 50 - 25, u(rng) * 360, u(rng) * 50 - 25}), "Rock");
+    }
+    Hero hero = MakeHero(s, {0, 4, 0});
+    int deep = 0;
+    std::vector<Collider*> inside;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        if (frame % 30 == 0) {
+            float a = u(rng) * 6.283f, speed = u(rng) * 20;
+            hero.walker.velocity = {std::cos(a) * speed, 0, std::sin(a) * speed};
+        }
+        s.Frame();
+        Vec3 p = hero.position();
+        ASSERT_TRUE(IsFinite(p));
+        // Shrunk by a centimetre: anything still overlapping has the capsule truly inside it.
+        s.physics.OverlapCapsule(p + Vec3(0, 0.4f, 0), p + Vec3(0, 1.4f, 0), 0.39f, inside);
+        deep += int(inside.size()) - int(std::count(inside.begin(), inside.end(), &hero.capsule));
+    }
+    EXPECT_EQ(deep, 0);
+    EXPECT_GT(Length(Flat(hero.position())), 1) << "it went somewhere";
 }
 
 /// Walks a path over flat ground and the stairs and returns where it ends.
