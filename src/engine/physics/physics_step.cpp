@@ -278,6 +278,7 @@ void Physics::DispatchPhysicsCallbacks(World&) {
 void Physics::Draw(World& world) {
     PhysicsWorld& w = *impl_;
     float alpha = std::clamp(float((world.time().time - w.lastStepTime) / std::max(1e-6f, w.lastStep)), 0.0f, 1.0f);
+    bool recorded = Transform::ChangeCount() == w.seenChangeCount;
     for (auto& b : w.bodies) {
         if (!b->rb->interpolate || b->kinematic || !b->inWorld) continue;
         btVector3 p = lerp(b->previous.getOrigin(), b->current.getOrigin(), alpha);
@@ -286,7 +287,9 @@ void Physics::Draw(World& world) {
         b->version = b->transform->version();
         for (ColliderSlot* s : b->colliders)
             w.Seen(*s);
+        if (!b->transform->object().children().empty()) recorded = false;
     }
+    if (recorded) w.seenChangeCount = Transform::ChangeCount();
 }
 
 }  // namespace eng
