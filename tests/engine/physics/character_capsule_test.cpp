@@ -104,16 +104,27 @@ void Slope(PhysicsScene& s, float degrees) {
     s.Box(along * 10.0f - up * 0.5f, {10, 1, 20}, Euler({-degrees, 0, 0}), "Slope");
 }
 
+/// The frame rates and time scales everything must behave alike at.
+struct Pace {
+    double fps;
+    float timeScale;
+};
+const Pace kPaces[] = {{60, 1}, {30, 1}, {144, 1}, {60, 0.01f}};
+
 TEST(CharacterCapsule, HoldsStillOnA40DegreeSlopeWhenPressedDownHard) {
-    PhysicsScene s;
-    Slope(s, 40);
-    Hero hero = MakeHero(s, {0, 3, 4});
-    hero.walker.down = 50;
-    s.Step(0.5);
-    Vec3 settled = hero.position();
-    s.Step(5);
-    EXPECT_LT(Distance(hero.position(), settled), 1e-3f);
-    EXPECT_TRUE(hero.capsule.isGrounded());
+    for (Pace pace : kPaces) {
+        SCOPED_TRACE(::testing::Message() << pace.fps << " fps, time scale " << pace.timeScale);
+        PhysicsScene s;
+        Slope(s, 40);
+        s.world.time().timeScale = pace.timeScale;
+        Hero hero = MakeHero(s, {0, 3, 4});
+        hero.walker.down = 50;
+        s.Step(0.5 / pace.timeScale, 1 / pace.fps);
+        Vec3 settled = hero.position();
+        s.Step(3 / pace.timeScale, 1 / pace.fps);
+        EXPECT_LT(Distance(hero.position(), settled), 1e-3f);
+        EXPECT_TRUE(hero.capsule.isGrounded());
+    }
 }
 
 TEST(CharacterCapsule, RefusesA60DegreeSlopeButWalksUpA40DegreeOne) {
@@ -132,29 +143,32 @@ TEST(CharacterCapsule, RefusesA60DegreeSlopeButWalksUpA40DegreeOne) {
 }
 
 TEST(CharacterCapsule, RestsWithoutJitterInAcuteAndObtuseCorners) {
-    for (float opening : {30.0f, 120.0f}) {
-        SCOPED_TRACE(opening);
-        PhysicsScene s;
-        s.Floor();
-        // Two walls meeting at the origin, opening toward -z.
-        for (float side : {-1.0f, 1.0f}) {
-            float yaw = side * (90 - opening / 2);
-            Quat r = Euler({0, yaw + 180, 0});
-            s.Box(r * Vec3(0, 0, 2.5f) + r * Vec3(side * -0.25f, 0, 0) + Vec3(0, 1.5f, 0), {0.5f, 3, 5}, r, "Wall");
+    for (Pace pace : kPaces)
+        for (float opening : {30.0f, 120.0f}) {
+            SCOPED_TRACE(::testing::Message()
+                         << opening << " degrees, " << pace.fps << " fps, time scale " << pace.timeScale);
+            PhysicsScene s;
+            s.Floor();
+            // Two walls meeting at the origin, opening toward -z.
+            for (float side : {-1.0f, 1.0f}) {
+                float yaw = side * (90 - opening / 2);
+                Quat r = Euler({0, yaw + 180, 0});
+                s.Box(r * Vec3(0, 0, 2.5f) + r * Vec3(side * -0.25f, 0, 0) + Vec3(0, 1.5f, 0), {0.5f, 3, 5}, r, "Wall");
+            }
+            s.world.time().timeScale = pace.timeScale;
+            Hero hero = MakeHero(s, {0, 0, -3});
+            hero.walker.velocity = {0, 0, 4};
+            s.Step(2 / pace.timeScale, 1 / pace.fps);
+            Vec3 rest = hero.position();
+            float spread = 0;
+            for (int i = 0; i < 120; ++i) {
+                s.Frame(1 / pace.fps);
+                spread = std::max(spread, Distance(hero.position(), rest));
+            }
+            EXPECT_LT(spread, 1e-4f);
+            EXPECT_GT(rest.z, -2.5f) << "reached the corner";
+            EXPECT_TRUE(hero.capsule.collisionFlags() & kCollidedSides);
         }
-        Hero hero = MakeHero(s, {0, 0, -3});
-        hero.walker.velocity = {0, 0, 4};
-        s.Step(2);
-        Vec3 rest = hero.position();
-        float spread = 0;
-        for (int i = 0; i < 120; ++i) {
-            s.Frame();
-            spread = std::max(spread, Distance(hero.position(), rest));
-        }
-        EXPECT_LT(spread, 1e-4f);
-        EXPECT_GT(rest.z, -2.5f) << "reached the corner";
-        EXPECT_TRUE(hero.capsule.collisionFlags() & kCollidedSides);
-    }
 }
 
 TEST(CharacterCapsule, WalksFlatOnOneBox4KilometresWide) {
@@ -169,14 +183,18 @@ TEST(CharacterCapsule, WalksFlatOnOneBox4KilometresWide) {
 }
 
 TEST(CharacterCapsule, DoesNotPassAThinWallAt100MetresASecond) {
-    PhysicsScene s;
-    s.Floor();
-    s.Box({0, 1.5f, 5}, {6, 3, 0.05f}, Identity(), "Wall");
-    Hero hero = MakeHero(s, {0, 0, 0});
-    hero.walker.velocity = {0, 0, 100};
-    s.Step(1);
-    EXPECT_LT(hero.position().z, 5 - 0.025f - 0.39f);
-    EXPECT_GT(hero.position().z, 4.5f);
+    for (Pace pace : kPaces) {
+        SCOPED_TRACE(::testing::Message() << pace.fps << " fps, time scale " << pace.timeScale);
+        PhysicsScene s;
+        s.Floor();
+        s.Box({0, 1.5f, 5}, {6, 3, 0.05f}, Identity(), "Wall");
+        s.world.time().timeScale = pace.timeScale;
+        Hero hero = MakeHero(s, {0, 0, 0});
+        hero.walker.velocity = {0, 0, 100};
+        s.Step(0.2 / pace.timeScale, 1 / pace.fps);
+        EXPECT_LT(hero.position().z, 5 - 0.025f - 0.39f);
+        EXPECT_GT(hero.position().z, 4.5f);
+    }
 }
 
 TEST(CharacterCapsule, RecoversFromStartingInsideABox) {
