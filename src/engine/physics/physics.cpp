@@ -230,7 +230,7 @@ ColliderSlot* PhysicsWorld::AddCollider(Collider& c) {
     c.slot_ = &s;
     s.watch = int(watches.size());
     watches.push_back({s.transform, s.transform->version(), &s});
-    if (c.isTrigger) triggers.push_back(&s);
+    if (c.isTrigger && s.shape->isConvex()) triggers.push_back(&s);
     s.index = int(colliders.size());
     colliders.push_back(std::move(slot));
     if (s.capsuleMover) capsules.push_back(static_cast<CharacterCapsule*>(&c));
@@ -263,8 +263,12 @@ void PhysicsWorld::AddPending() {
     // Bodies first, so that their colliders go straight into their compounds.
     for (RigidBody* rb : bodiesNow)
         AddBody(*rb);
-    for (Collider* c : collidersNow)
-        if (c->CheckShape()) AddCollider(*c);
+    for (Collider* c : collidersNow) {
+        if (!c->CheckShape()) continue;
+        if (c->isTrigger && c->Shape().kind == ShapeDesc::Kind::Mesh)
+            log::Warning("[Physics] {}: a mesh has no inside, so as a trigger it raises no events", c->object().Path());
+        AddCollider(*c);
+    }
     seenChangeCount = ~0ull;
 }
 
