@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/input/input.h"
+#include "engine/platform/driver_allocations.h"
 #include "engine/platform/log.h"
 #include "engine/platform/sdl_keys.h"
 
@@ -67,6 +68,7 @@ void RequestGlesContext() {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    platform::DriverAllocations driverMemory;
     if (!options.shown) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (options.shown && !DisplayWasAskedFor() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         error = "No display: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one";
@@ -142,6 +144,7 @@ void Window::SetMouseCaptured(bool captured) {
 }
 
 void Window::Present() {
+    platform::DriverAllocations driverMemory;
     SDL_GL_SwapWindow(impl_->window);
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/platform/driver_allocations.h"
 #include "engine/platform/log.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -315,6 +316,7 @@ void Renderer::Draw(World& world) {
 bool Renderer::EnsureGpu() {
     if (gpu_) return true;
     if (gpuFailed_) return false;
+    platform::DriverAllocations driverMemory;
     if (!window()) {
         std::string error;
         WindowOptions options;
@@ -341,6 +343,7 @@ bool Renderer::EnsureGpu() {
 
 bool Renderer::Capture(World& world, Image& out, bool withUi) {
     if (!EnsureGpu()) return false;
+    platform::DriverAllocations driverMemory;
     DrawFrame(world, true, withUi);
     gpu_->ReadBack(out);
     return out.width > 0;
@@ -447,6 +450,7 @@ void Renderer::CollectLights(Frame& frame) {
 }
 
 void Renderer::DrawFrame(World& world, bool offscreen, bool withUi) {
+    platform::DriverAllocations driverMemory;
     if (!frame_) frame_ = std::make_unique<Frame>();
     CollectFrame(world, *frame_, withUi);
     stats_ = {};
