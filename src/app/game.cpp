@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <system_error>
 
+#include "app/layer_table.h"
 #include "engine/data/content_library.h"
 #include "engine/modules.h"
 #include "engine/platform/log.h"
@@ -60,6 +61,7 @@ bool Game::Start() {
     eng::AddEngineModules(
         *world_,
         {.window = options_.window, .width = options_.width, .height = options_.height, .tier = int(options_.tier)});
+    if (fs::exists(root / (std::string(kLayerTablePath) + ".json"))) ApplyLayerTable(*world_, *content_);
     if (options_.touch)
         if (auto* ui = world_->module<eng::UiModule>()) ui->SetTouchLayout(true);
 
