@@ -204,7 +204,7 @@ private:
                 LayOutPlaza(block);
                 break;
             case 'Y':
-                Raise(block, kerb(), Paint::Plain, pal::kGrass, "Block");
+                Raise(block, kerb(), Paint::Grass, pal::kGrass, "Block");
                 if (!yardMade_) {
                     LayOutYard(block);
                     yardMade_ = true;
@@ -477,13 +477,23 @@ private:
         out_.places.push_back({"plaza", spawn, eng::Normalized(Vec3(1, 0, 0.35f))});
     }
 
+    /// Drawn only: trim that lies on or against something that already collides.
+    void AddPiece(Vec3 center, Vec3 size, Color color) {
+        Piece p;
+        p.center = center;
+        p.size = size;
+        p.color = color;
+        p.topColor = color;
+        out_.pieces.push_back(p);
+    }
+
     void AddBlock(Vec3 base, Vec3 size, Color color, int layer, const std::string& name, float yaw = 0) {
         Piece p;
         p.center = base + Vec3(0, size.y * 0.5f, 0);
         p.size = size;
         p.yaw = yaw;
         p.color = color;
-        p.topColor = Shade(color, 1.08f);
+        p.topColor = Shade(color, 1.15f);
         out_.pieces.push_back(p);
         Solid s;
         s.center = p.center;
@@ -495,9 +505,22 @@ private:
     }
 
     void LayOutYard(Rect block) {
-        float y = kerb();
+        // A soft training floor over the lawn, a few centimetres proud of it.
+        float pad = 0.04f;
+        Rect floor{block.x0 + 3, block.z0 + 3, block.x1 - 3, block.z1 - 3};
+        Piece p;
+        p.center = floor.center(kerb() + pad * 0.5f - 0.05f);
+        p.size = {floor.width(), pad + 0.1f, floor.depth()};
+        p.color = {0.75f, 0.35f, 0.25f, 1};
+        p.top = Paint::Paving;
+        p.topColor = {0.86f, 0.45f, 0.32f, 1};
+        p.castShadows = false;
+        out_.pieces.push_back(p);
+        TileSolids(floor, kerb() - 0.2f, kerb() + pad, 0, "TrainingFloor");
+        float y = kerb() + pad;
         Vec3 c = block.center(y);
-        Color stone = pal::kConcrete, wood{0.72f, 0.52f, 0.32f, 1}, orange{0.95f, 0.55f, 0.2f, 1};
+        // Training kit in bright colours, so that each piece reads at a glance.
+        Color stone{0.3f, 0.62f, 0.86f, 1}, wood{0.72f, 0.52f, 0.32f, 1}, orange{0.98f, 0.68f, 0.2f, 1};
         int ob = plan_.layers.obstacle;
         // Steps up to a platform 2 m high with 3 m of clear ground in front, and a 4.5 m drop facing a wall.
         for (int s = 0; s < 5; ++s)
@@ -510,8 +533,8 @@ private:
         AddBlock(c + Vec3(6, 0, -20), {2.5f, 1.1f, 1.2f}, stone, ob, "VaultBox");
         AddBlock(c + Vec3(14, 0, -18), {0.3f, 0.6f, 10}, wood, ob, "Beam");
         // Cover walls, 1.2 m and 2 m, facing the open lawn.
-        AddBlock(c + Vec3(-14, 0, 8), {4, 1.2f, 0.5f}, stone, plan_.layers.cover, "CoverLow");
-        AddBlock(c + Vec3(-6, 0, 8), {4, 2.0f, 0.5f}, stone, plan_.layers.cover, "CoverHigh");
+        AddBlock(c + Vec3(-14, 0, 8), {4, 1.2f, 0.5f}, pal::kConcrete, plan_.layers.cover, "CoverLow");
+        AddBlock(c + Vec3(-6, 0, 8), {4, 2.0f, 0.5f}, pal::kConcrete, plan_.layers.cover, "CoverHigh");
         // A wall to run along, on the building layer, and a climbing wall with ledges at 3, 4.5 and 6 m.
         AddBlock(c + Vec3(22, 0, 0), {0.8f, 7, 24}, pal::kWalls[2], plan_.layers.building, "RunWall");
         AddBlock(c + Vec3(0, 0, 20), {12, 9, 1.2f}, pal::kWalls[0], plan_.layers.building, "ClimbWall");
@@ -530,7 +553,7 @@ private:
             out_.props.push_back({PropKind::Tree, t, float(k) * 70, {1, 1, 1, 1}});
             AddPropSolid(PropKind::Tree, t);
         }
-        out_.places.push_back({"yard", c + Vec3(-4, 0, -4), eng::Normalized(Vec3(-0.5f, 0, -1))});
+        out_.places.push_back({"yard", c + Vec3(0.7f, 0, 1.3f), eng::Normalized(Vec3(-0.4f, 0, -1))});
     }
 
     void LayOutPark(Rect block) {
@@ -567,6 +590,41 @@ private:
         float side = (half * 2 + t - door) * 0.5f;
         AddBlock(c + Vec3(-(door + side) * 0.5f, 0, -half), {side, h, t}, wall, layer, "ArenaWall");
         AddBlock(c + Vec3((door + side) * 0.5f, 0, -half), {side, h, t}, wall, layer, "ArenaWall");
+        // Pilasters outside and a coping along the top, so the walls read as built.
+        Color light = Shade(wall, 1.18f);
+        for (float u = -half; u <= half + 0.01f; u += half / 4) {
+            for (Vec3 at : {Vec3(u, 0, half + t * 0.5f + 0.2f), Vec3(half + t * 0.5f + 0.2f, 0, u),
+                            Vec3(-half - t * 0.5f - 0.2f, 0, u)})
+                AddPiece(c + at + Vec3(0, h * 0.5f, 0), {0.8f, h, 0.8f}, light);
+            if (std::abs(u) > door * 0.5f + 1)
+                AddPiece(c + Vec3(u, h * 0.5f, -half - t * 0.5f - 0.2f), {0.8f, h, 0.8f}, light);
+        }
+        // Inside, pilasters too, and a painted band at head height round the ring.
+        float in = half - t * 0.5f - 0.2f;
+        for (float u = -half + half / 4; u < half - 0.01f; u += half / 4) {
+            AddPiece(c + Vec3(u, h * 0.5f, in), {0.8f, h, 0.4f}, light);
+            AddPiece(c + Vec3(in, h * 0.5f, u), {0.4f, h, 0.8f}, light);
+            AddPiece(c + Vec3(-in, h * 0.5f, u), {0.4f, h, 0.8f}, light);
+        }
+        Color band = index % 2 == 0 ? Color{0.98f, 0.85f, 0.3f, 1} : Color{0.95f, 0.95f, 0.98f, 1};
+        AddPiece(c + Vec3(0, 3.0f, half - t * 0.5f - 0.03f), {half * 2 - t, 0.5f, 0.06f}, band);
+        AddPiece(c + Vec3(half - t * 0.5f - 0.03f, 3.0f, 0), {0.06f, 0.5f, half * 2 - t}, band);
+        AddPiece(c + Vec3(-half + t * 0.5f + 0.03f, 3.0f, 0), {0.06f, 0.5f, half * 2 - t}, band);
+        AddPiece(c + Vec3(0, h + 0.2f, half), {half * 2 + t + 0.6f, 0.4f, t + 0.6f}, light);
+        AddPiece(c + Vec3(half, h + 0.2f, 0), {t + 0.6f, 0.4f, half * 2 + t + 0.6f}, light);
+        AddPiece(c + Vec3(-half, h + 0.2f, 0), {t + 0.6f, 0.4f, half * 2 + t + 0.6f}, light);
+        for (float sx : {-1.0f, 1.0f})
+            AddPiece(c + Vec3(sx * (door + side) * 0.5f, h + 0.2f, -half), {side + 0.6f, 0.4f, t + 0.6f}, light);
+        for (float sx : {-1.0f, 1.0f})
+            AddPiece(c + Vec3(sx * (door * 0.5f + 0.6f), (h + 1.6f) * 0.5f, -half), {1.3f, h + 1.6f, t + 0.4f},
+                     pal::kYellowPaint);
+        // Cover inside: low walls and crates to fight round.
+        int cover = plan_.layers.cover;
+        AddBlock(c + Vec3(-9, 0, -4), {5, 1.2f, 0.6f}, pal::kConcrete, cover, "ArenaCover");
+        AddBlock(c + Vec3(9, 0, 4), {5, 1.2f, 0.6f}, pal::kConcrete, cover, "ArenaCover");
+        AddBlock(c + Vec3(0, 0, 10), {0.6f, 2.0f, 6}, pal::kConcrete, cover, "ArenaCover");
+        for (Vec3 at : {Vec3(-12, 0, 12), Vec3(13, 0, -12), Vec3(-3, 0, -13)})
+            AddBlock(c + at, {1.6f, 1.6f, 1.6f}, Color{0.78f, 0.56f, 0.34f, 1}, cover, "ArenaCrate");
         // The portal over the gateway.
         Piece lintel;
         lintel.center = c + Vec3(0, h + 0.8f, -half);
@@ -574,7 +632,7 @@ private:
         lintel.color = pal::kYellowPaint;
         lintel.topColor = pal::kYellowPaint;
         out_.pieces.push_back(lintel);
-        if (index == 0) out_.places.push_back({"arena", c + Vec3(1.5f, 0, -half - 5.5f), {0, 0, 1}});
+        if (index == 0) out_.places.push_back({"arena", c + Vec3(1.5f, 0, -half + 9), {0, 0, 1}});
     }
 
     // The airfield along the south shore
@@ -582,7 +640,7 @@ private:
     void LayOutAirfield() {
         float y = kerb();
         Rect a{out_.land.x0, out_.land.z0, out_.land.x1, grid_.z0};
-        Raise(a, y, Paint::Plain, Shade(pal::kGrass, 0.95f), "Airfield");
+        Raise(a, y, Paint::Grass, Shade(pal::kGrass, 0.95f), "Airfield");
         float runwayZ = a.z0 + 30;
         float length = plan_.runwayLength;
         float x0 = a.x0 + 40;
@@ -604,10 +662,27 @@ private:
         ap.size = {apron.width(), 0.04f, apron.depth()};
         ap.sides = Paint::Count;
         ap.top = Paint::Paving;
-        ap.topColor = pal::kConcrete;
+        ap.topColor = Shade(pal::kConcrete, 0.86f);
         ap.castShadows = false;
         out_.pieces.push_back(ap);
         TileSolids(apron, y - 0.3f, y + 0.04f, 0, "Apron");
+        // Taxi lines: from the runway up the apron to the hangar, painted 2 cm proud.
+        for (float tx = x0 + 20; tx < x0 + length; tx += 60) {
+            Piece line;
+            line.center = {tx, y + 0.05f, (runwayZ + 15 + apron.z1) * 0.5f};
+            line.size = {0.4f, 0.02f, apron.z1 - runwayZ - 15};
+            line.color = pal::kYellowPaint;
+            line.topColor = pal::kYellowPaint;
+            line.castShadows = false;
+            out_.pieces.push_back(line);
+        }
+        Piece edge;
+        edge.center = {x0 + length * 0.5f, y + 0.05f, apron.z0 + 3};
+        edge.size = {length - 4, 0.02f, 0.4f};
+        edge.color = pal::kYellowPaint;
+        edge.topColor = pal::kYellowPaint;
+        edge.castShadows = false;
+        out_.pieces.push_back(edge);
         Vec3 pad{x0 + length + 30, y, runwayZ + 30};
         Piece helipad;
         helipad.center = pad + Vec3(0, 0.15f, 0);
@@ -637,13 +712,21 @@ private:
         hangar.wall = Color{0.75f, 0.78f, 0.82f, 1};
         hangar.trim = pal::kDarkTrim;
         hangar.windowCell = {6, 6};
-        AddBuilding({x0 + 20, apron.z1 + 4, x0 + 60, apron.z1 + 26}, 12, hangar, 1, "Hangar");
+        float hx = x0 + length - 95;
+        AddBuilding({hx, apron.z1 + 4, hx + 40, apron.z1 + 26}, 12, hangar, 1, "Hangar");
         BuildingStyle tower = hangar;
         tower.wall = Color{0.95f, 0.95f, 0.92f, 1};
         tower.windowCell = {2.5f, 3};
-        AddBuilding({x0 + 80, apron.z1 + 6, x0 + 88, apron.z1 + 14}, 18, tower, 2, "ControlTower");
+        AddBuilding({hx + 55, apron.z1 + 6, hx + 63, apron.z1 + 14}, 18, tower, 2, "ControlTower");
         out_.tankSpot = {x0 + 120, y, apron.z1 - 8};
-        out_.places.push_back({"airfield", {x0 + length * 0.5f + 3, y + 0.04f, apron.z0 + 7}, {0, 0, -1}});
+        Piece door;
+        door.center = {hx + 20, y + 4.8f, apron.z1 + 3.9f};
+        door.size = {32, 9.6f, 0.3f};
+        door.color = {0.4f, 0.44f, 0.5f, 1};
+        door.topColor = door.color;
+        out_.pieces.push_back(door);
+        out_.places.push_back(
+            {"airfield", {x0 + length - 4, y + 0.04f, apron.z0 + 12}, eng::Normalized(Vec3(-1, 0, 0.3f))});
         out_.places.push_back({"flat", {x0 + 6, y + 0.04f, runwayZ + 1.5f}, {1, 0, 0}});
     }
 
@@ -660,12 +743,8 @@ private:
             for (int k = 0; k < 6; ++k) {
                 if ((row + k) % 4 == 1) continue;
                 Vec3 base = c + Vec3(-14 + float(row) * 9, 0, -70 + float(k) * 15);
-                Color col = pal::kContainers[size_t(random_.Range(0, int(std::size(pal::kContainers))))];
-                AddBlock(base, {2.6f, 2.6f, 6.1f}, col, plan_.layers.cover, "Container");
-                if (random_.Chance(0.35f))
-                    AddBlock(base + Vec3(0, 2.6f, 0), {2.6f, 2.6f, 6.1f},
-                             pal::kContainers[size_t(random_.Range(0, int(std::size(pal::kContainers))))],
-                             plan_.layers.cover, "Container");
+                AddContainer(base);
+                if (random_.Chance(0.35f)) AddContainer(base + Vec3(0, 2.6f, 0));
             }
         for (int k = 0; k < 10; ++k) {
             Vec3 b = c + Vec3(random_.Range(-20.0f, 20.0f), 0, random_.Range(20.0f, 60.0f));
@@ -698,7 +777,47 @@ private:
             out_.props.push_back({PropKind::Bollard, b, 0, {1, 1, 1, 1}});
             AddPropSolid(PropKind::Bollard, b);
         }
-        out_.places.push_back({"docks", c + Vec3(-20, 0, -4), {1, 0, 0}});
+        AddCrane({d.x1 - 10, y, c.z - 30});
+        AddCrane({d.x1 - 10, y, c.z + 28});
+        out_.places.push_back({"docks", c + Vec3(-22, 0, -56), eng::Normalized(Vec3(1, 0, 0.55f))});
+    }
+
+    void AddContainer(Vec3 base) {
+        Color col = pal::kContainers[size_t(random_.Range(0, int(std::size(pal::kContainers))))];
+        out_.props.push_back({PropKind::Container, base, random_.Chance(0.5f) ? 0.0f : 180.0f, col});
+        Solid s = PropSolid(PropKind::Container, base);
+        s.layer = plan_.layers.cover;
+        s.name = "Container";
+        out_.solids.push_back(s);
+    }
+
+    /// A gantry crane astride the quay edge, its boom over the water.
+    void AddCrane(Vec3 at) {
+        Color yellow{0.98f, 0.75f, 0.12f, 1};
+        float h = 16, span = 12, depth = 8;
+        for (float x : {-span * 0.5f, span * 0.5f})
+            for (float z : {-depth * 0.5f, depth * 0.5f})
+                AddBlock(at + Vec3(x, 0, z), {0.8f, h, 0.8f}, yellow, plan_.layers.obstacle, "CraneLeg");
+        for (float z : {-depth * 0.5f, depth * 0.5f}) {
+            Piece beam;
+            beam.center = at + Vec3(6, h + 0.6f, z);
+            beam.size = {span + 18, 1.2f, 0.9f};
+            beam.color = yellow;
+            beam.topColor = yellow;
+            out_.pieces.push_back(beam);
+        }
+        Piece cab;
+        cab.center = at + Vec3(10, h - 1.2f, 0);
+        cab.size = {3, 2.4f, 3};
+        cab.color = {0.3f, 0.32f, 0.36f, 1};
+        cab.topColor = yellow;
+        out_.pieces.push_back(cab);
+        Piece rope;
+        rope.center = at + Vec3(10, h - 6, 0);
+        rope.size = {0.06f, 7.2f, 0.06f};
+        rope.color = pal::kDarkTrim;
+        rope.topColor = pal::kDarkTrim;
+        out_.pieces.push_back(rope);
     }
 
     // Quays to the west and north

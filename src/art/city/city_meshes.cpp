@@ -58,6 +58,12 @@ std::shared_ptr<Material> MakeMaterial(Paint paint) {
             m->patternCell = {1.0f, 1.0f};
             m->patternColor = {0.95f, 0.95f, 0.92f, 1};
             break;
+        case Paint::Grass:
+            // Mown stripes: broad slabs of two greens with no joints to speak of.
+            m->pattern = Material::Pattern::Paving;
+            m->patternCell = {5, 5};
+            m->patternColor = {0.36f, 0.62f, 0.28f, 1};
+            break;
         case Paint::Glow:
             m->surface = Material::Surface::Unlit;
             m->color = {1.0f, 0.93f, 0.75f, 1};
@@ -71,7 +77,7 @@ std::shared_ptr<Material> MakeMaterial(Paint paint) {
 
 /// Pieces that paint the same share a material; ground paints go with the plain one.
 Paint MaterialOf(Paint paint) {
-    return paint == Paint::Junction || paint == Paint::Grass ? Paint::Plain : paint;
+    return paint == Paint::Junction ? Paint::Plain : paint;
 }
 
 struct Materials {
@@ -185,11 +191,29 @@ struct PropMeshes {
                 k.Cone({0, 3.8f, 0}, 1.4f, 0.7f, 8, {0.35f, 0.3f, 0.28f, 1});
                 break;
             }
-            case PropKind::Container:
-                k.Box({0, 1.3f, 0}, {2.6f, 2.6f, 6.1f}, {0.85f, 0.3f, 0.2f, 1});
+            case PropKind::Container: {
+                // Ribbed sides, a frame round each end, doors with their bars.
+                Color body{1, 1, 1, 1}, frame{0.8f, 0.8f, 0.8f, 1}, bar{0.6f, 0.6f, 0.6f, 1};
+                k.Box({0, 1.3f, 0}, {2.44f, 2.5f, 5.9f}, body);
+                for (int r = 0; r < 9; ++r) {
+                    float z = -2.6f + 0.65f * float(r);
+                    for (float x : {-1.24f, 1.24f})
+                        k.Box({x, 1.3f, z}, {0.06f, 2.3f, 0.3f}, frame);
+                }
+                for (float z : {-3.0f, 3.0f}) {
+                    k.Box({0, 2.55f, z}, {2.6f, 0.1f, 0.12f}, frame);
+                    k.Box({0, 0.05f, z}, {2.6f, 0.1f, 0.12f}, frame);
+                    for (float x : {-1.25f, 1.25f})
+                        k.Box({x, 1.3f, z}, {0.1f, 2.6f, 0.12f}, frame);
+                }
+                for (float x : {-0.8f, -0.35f, 0.35f, 0.8f})
+                    k.Box({x, 1.3f, 3.0f}, {0.05f, 2.2f, 0.08f}, bar);
                 break;
+            }
             case PropKind::Barrel:
-                k.Prism({0, 0, 0}, 0.33f, 0.95f, 8, {0.2f, 0.45f, 0.8f, 1});
+                k.Prism({0, 0, 0}, 0.33f, 0.95f, 8, {1, 1, 1, 1});
+                for (float y : {0.2f, 0.7f})
+                    k.Prism({0, y, 0}, 0.345f, 0.06f, 8, {0.7f, 0.7f, 0.7f, 1});
                 break;
             case PropKind::Bollard:
                 k.Prism({0, 0, 0}, 0.2f, 0.5f, 8, {0.25f, 0.25f, 0.28f, 1}, 0.24f);
@@ -229,8 +253,9 @@ std::shared_ptr<const eng::Mesh> Tinted(const eng::Mesh& mesh, Color tint) {
     auto& slot = cache[{tint.r, tint.g, tint.b}];
     if (!slot) {
         auto copy = std::make_shared<eng::Mesh>(mesh);
+        // White parts take the tint; greys keep their shade of it.
         for (Color& c : copy->colors)
-            c = tint;
+            c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, 1};
         slot = copy;
     }
     return slot;
@@ -247,7 +272,7 @@ void BuildProps(eng::Object& root, const CityLayout& layout) {
         o.transform().SetPose(p.position, eng::AngleAxis(p.yaw, eng::kUp));
         bool big = p.kind == PropKind::WaterTank || p.kind == PropKind::Fountain || p.kind == PropKind::Tree;
         std::shared_ptr<const eng::Mesh> body = meshes.body[int(p.kind)];
-        if (p.kind == PropKind::Barrel) body = Tinted(*body, p.tint);
+        if (p.kind == PropKind::Barrel || p.kind == PropKind::Container) body = Tinted(*body, p.tint);
         AddRenderer(o, body, mats.byPaint[int(Paint::Plain)], true, big ? 0 : kPropReach);
         if (auto& glow = meshes.glow[int(p.kind)]) {
             AddRenderer(o, glow, mats.byPaint[int(Paint::Glow)], false, kPropReach);

@@ -94,7 +94,8 @@ private:
     void MakeRing(int i, int j) {
         Vec3 c = grid_.Block(i, j).center(y_);
         float o = grid_.ring, k = grid_.chamfer;
-        // Clockwise seen from above: along the north side eastward, then down the east side, and so on.
+        // Clockwise seen from above: along the north side eastward, then down the east side, and so on; a
+        // walker's left is then the street side.
         const Vec3 corners[8] = {{-k, 0, o}, {k, 0, o},   {o, 0, k},   {o, 0, -k},
                                  {k, 0, -o}, {-k, 0, -o}, {-o, 0, -k}, {-o, 0, k}};
         int first = int(out_.pavement.size());
@@ -111,7 +112,7 @@ private:
                 w.name = fmt::format("Pavement {}-{} {}", i, j, int(out_.pavement.size()) - first);
                 out_.pavement.push_back(w);
                 // Furniture and spawns along the middle stretch of each side, clear of the crossings.
-                if (side && t > 0) Furnish(w.position, -w.left, b - a, t, steps);
+                if (side && t > 0) Furnish(w.position, w.left, b - a, t, steps);
                 if (side && t == steps / 2) out_.spawns.push_back({w.position, int(out_.pavement.size()) - 1});
             }
         }
@@ -128,10 +129,11 @@ private:
         Vec3 inner = at - outward * 1.55f;
         Vec3 dir = eng::Normalized(along);
         if (t == 1 || t == steps - 1) {
-            AddProp(PropKind::Lamp, kerbSide, yaw + 180);
+            AddProp(PropKind::Lamp, kerbSide, yaw);
         } else if (t == steps / 2) {
-            AddProp(PropKind::Hydrant, kerbSide + dir * 2.5f, yaw);
-            AddProp(PropKind::Bench, inner + outward * 0.1f, yaw);
+            // Off the middle of the side, where gateways and doors are.
+            AddProp(PropKind::Hydrant, kerbSide + dir * 4.5f, yaw);
+            AddProp(PropKind::Bench, inner + outward * 0.1f - dir * 5.5f, yaw);
         } else {
             AddProp(PropKind::Tree, kerbSide, yaw);
         }
