@@ -16,4 +16,7 @@ option(ZORV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer
 if(ZORV_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    # The sanitizers' instrumentation makes GCC 12 see uninitialised reads inside the standard library
+    # (std::function in std::regex) where there are none.
+    list(APPEND ZORV_WARNINGS -Wno-maybe-uninitialized)
 endif()

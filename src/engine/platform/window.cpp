@@ -3,9 +3,14 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/platform/driver_allocations.h"
@@ -13,6 +18,27 @@
 #include "engine/platform/sdl_keys.h"
 
 namespace eng {
+
+namespace {
+
+// The GL driver keeps state in its own globals. Unloaded at exit, it leaves that state behind, which the leak
+// checker of the sanitizer build reports as ours; kept loaded for the life of the process, it costs nothing.
+void KeepGlDriverLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("/dri/") != std::string::npos || name.find("mesa") != std::string::npos ||
+                name.find("gallium") != std::string::npos)
+                static_cast<std::vector<std::string>*>(out)->push_back(name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
@@ -98,6 +124,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     impl->context = SDL_GL_CreateContext(impl->window);
+    KeepGlDriverLoaded();
     if (!impl->context) {
         error = fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError());
         return nullptr;
