@@ -10,6 +10,7 @@
 #include "engine/render/contact_sheet.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
 namespace app {
@@ -42,11 +43,18 @@ Outcome RunSheet(Driver& driver, const ScriptLine& line) {
     if (!isState)
         if (auto* content = eng::ContentLibrary::Of(world)) clip = content->Load<eng::Clip>(motion);
     if (!isState && !clip) return Outcome::Fail("the hero has no state and there is no clip named " + motion);
+    eng::Quat facing = hero->transform().rotation();
     auto pose = [&](float t) {
-        return isState ? animator->ShowState(motion, t) : eng::ShowClip(*hero, *clip, t * clip->duration());
+        if (isState) return animator->ShowState(motion, t);
+        // A clip that turns on the spot shows its turn against the views: the body follows the root's heading.
+        float seconds = t * clip->duration();
+        hero->transform().SetRotation(facing * clip->RootAt(seconds).rotation);
+        return eng::ShowClip(*hero, *clip, seconds);
     };
     eng::Image sheet;
-    if (!eng::DrawContactSheet(world, *hero, pose, sheet)) return Outcome::Fail("the contact sheet could not be drawn");
+    bool drawn = eng::DrawContactSheet(world, *hero, pose, sheet);
+    hero->transform().SetRotation(facing);
+    if (!drawn) return Outcome::Fail("the contact sheet could not be drawn");
     if (!sheet.SavePng(line.words[2])) return Outcome::Fail("could not write " + line.words[2]);
     return Outcome::Pass();
 }

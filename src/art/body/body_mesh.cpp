@@ -103,7 +103,7 @@ private:
                 if (p.y > 1.4f && !Facing(degrees, 90, 50) && !Facing(degrees, 270, 50)) return c_.skin;
                 break;
             case TopStyle::Jacket:
-                if (c_.hasTrim && Facing(degrees, 90, 20) && p.y > 0.9f) return c_.trim;
+                if (c_.hasTrim && Facing(degrees, 90, 20) && p.y > 1.0f) return c_.trim;
                 break;
             case TopStyle::Suit:
                 if (c_.hasTrim && (Facing(degrees, 0, 20) || Facing(degrees, 180, 20))) return c_.trim;
