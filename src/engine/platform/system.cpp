@@ -20,11 +20,11 @@ Battery ReadBattery() {
 }
 
 bool OpenUrl(std::string_view url) {
-    // Links come from content and remote settings; a file: or custom scheme could start something other than a
-    // browser, so those are refused.
-    bool web = url.starts_with("https://") || url.starts_with("http://");
+    // Links come from content and remote settings; a file: or another scheme could start something other than a
+    // browser or the app store, so those are refused.
+    bool web = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("market://");
     if (!web) {
-        log::Warning("Not opening '{}': only http and https links are opened", url);
+        log::Warning("Not opening '{}': only web and store links are opened", url);
         return false;
     }
     if (SDL_OpenURL(std::string(url).c_str()) != 0) {

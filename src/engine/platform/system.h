@@ -13,7 +13,8 @@ struct Battery {
 
 Battery ReadBattery();
 
-/// Opens a web link in the system's browser. Only http and https links are opened; others are refused and logged.
+/// Opens a link with the system. Only web (http, https) and store (market) links are opened; others are refused
+/// and logged.
 bool OpenUrl(std::string_view url);
 
 }  // namespace eng::platform

@@ -94,6 +94,7 @@ void RequestGlesContext() {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    platform::KeepDriverOnOneThread();
     platform::DriverAllocations driverMemory;
     if (!options.shown) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (options.shown && !DisplayWasAskedFor() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
