@@ -59,7 +59,8 @@ public:
             Leg(side);
             Shoe(side);
         }
-        if (c_.hasBelt) Belt();
+        // A jacket hangs over the belt.
+        if (c_.hasBelt && outfit_.top != TopStyle::Jacket) Belt();
         if (c_.hasCape) Cape();
         Emblem();
         return b_.Finish();
@@ -323,8 +324,8 @@ private:
     }
 
     void Arm(float side) {
-        float k = LimbBulk() * 1.2f, x = side * 0.18f;
-        float deltoid = 0.062f * k * std::sqrt(build_.shoulders);
+        float k = LimbBulk() * 1.12f, x = side * 0.18f;
+        float deltoid = 0.055f * k * std::sqrt(build_.shoulders);
         struct R {
             float y, r;
             BoneTie tie;

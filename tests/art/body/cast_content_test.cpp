@@ -134,24 +134,24 @@ TEST_F(CastContent, NoTwoPeopleDressAlike) {
     }
 }
 
-TEST_F(CastContent, ARagdollGoesLimpAndLandsInOnePiece) {
+TEST_F(CastContent, TheRunOverRagdollFallsAndLandsInOnePiece) {
     eng::Object* ground = &world.CreateObject("Ground");
     auto& box = ground->Add<eng::BoxCollider>();
     box.size = {20, 1, 20};
     box.center = {0, -0.5f, 0};
-    eng::Object* thug = library->Instantiate("cast/thugs/Thug", eng::Vec3(0, 0.3f, 0), eng::Identity());
-    ASSERT_NE(thug, nullptr);
-    world.Frame(1.0 / 60);
-    thug->Get<eng::Animator>()->SetEnabled(false);
-    auto* ragdoll = thug->Get<eng::Ragdoll>();
-    ragdoll->SetDynamic(true);
+    eng::test::LogCapture log;
+    eng::Object* body = library->Instantiate("cast/rig/RunOver", eng::Vec3(0, 0.3f, 0), eng::Identity());
+    ASSERT_NE(body, nullptr) << log.Errors();
     for (int i = 0; i < 240; ++i)
         world.Frame(1.0 / 60);
-    eng::Skeleton s = eng::FindSkeleton(*thug);
-    float head = s[Bone::Head]->position().y, hips = s[Bone::Hips]->position().y;
-    EXPECT_LT(head, 0.45f) << "fallen down";
-    EXPECT_GT(hips, 0.0f) << "above the ground";
-    // In one piece: each body stays near its parent's end.
+    EXPECT_TRUE(log.errors.empty()) << log.Errors();
+    auto* ragdoll = body->Get<eng::Ragdoll>();
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_TRUE(ragdoll->dynamic());
+    eng::Skeleton s = eng::FindSkeleton(*body);
+    EXPECT_LT(s[Bone::Head]->position().y, 0.45f) << "fallen down";
+    EXPECT_GT(s[Bone::Hips]->position().y, 0.0f) << "on the ground, not through it";
+    // In one piece: each bone stays by the one it hangs from.
     for (Bone b : {Bone::LeftForearm, Bone::RightShin, Bone::Head, Bone::LeftFoot})
         EXPECT_LT(eng::Distance(s[b]->position(), s[eng::Bone(eng::BoneInfoOf(b).parent)]->position()), 0.5f);
 }
