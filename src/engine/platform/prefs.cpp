@@ -200,11 +200,16 @@ bool Prefs::Save() {
     fs::create_directories(folder_, ec);
     fs::path main = fs::path(folder_) / kFile;
     if (!WriteAtomically(main, text)) {
-        log::Error("[Prefs] could not write {}; play goes on, the change is kept in memory", main.string());
+        // Said once while the disk keeps refusing; the retries each second stay quiet.
+        if (!writeFailing_)
+            log::Error("[Prefs] could not write {}; play goes on, the change is kept in memory", main.string());
+        writeFailing_ = true;
         dirty_ = true;
         changedAt_ = now_;
         return false;
     }
+    if (writeFailing_) log::Info("[Prefs] {} is written again", main.string());
+    writeFailing_ = false;
     WriteAtomically(fs::path(folder_) / kLastGood, text);
     return true;
 }

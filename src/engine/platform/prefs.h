@@ -48,6 +48,7 @@ private:
     std::map<std::string, Entry, std::less<>> entries_;
     std::string folder_;
     bool dirty_ = false;
+    bool writeFailing_ = false;
     double changedAt_ = -1;
     double now_ = 0;
 };

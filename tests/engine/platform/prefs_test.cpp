@@ -113,8 +113,12 @@ TEST_F(PrefsTest, AnUnwritableFolderIsLoggedAndPlayGoesOn) {
     prefs.SetInt("a", 3);
     int errors = log::Count(log::Level::Error);
     EXPECT_FALSE(prefs.Save());
-    EXPECT_GT(log::Count(log::Level::Error), errors);
+    EXPECT_EQ(log::Count(log::Level::Error), errors + 1);
     EXPECT_EQ(prefs.GetInt("a"), 3);
+    for (double t = 0; t < 5; t += 0.5)
+        prefs.Tick(t);  // retries go on quietly
+    EXPECT_EQ(log::Count(log::Level::Error), errors + 1);
+    EXPECT_TRUE(prefs.dirty());
 }
 
 TEST_F(PrefsTest, AProcessKilledWhileSavingRestartsWithTheOldOrTheNewValues) {
