@@ -34,6 +34,7 @@ public:
         LayOutLand();
         LayOutGround();
         LayOutStreetSurfaces();
+        LayOutOuterPavements();
         for (int j = 0; j < grid_.blocksZ; ++j)
             for (int i = 0; i < grid_.blocksX; ++i)
                 LayOutBlock(i, j);
@@ -179,6 +180,15 @@ private:
             out_.pieces.push_back(p);
             start = end;
         }
+    }
+
+    /// The pavements on the outer side of the streets round the grid.
+    void LayOutOuterPavements() {
+        float p = grid_.pavement, x0 = grid_.x0, z0 = grid_.z0, x1 = grid_.east(), z1 = grid_.north();
+        Raise({x0, z0, x1, z0 + p}, kerb(), Paint::Paving, pal::kPaving, "Pavement");
+        Raise({x0, z1 - p, x1, z1}, kerb(), Paint::Paving, pal::kPaving, "Pavement");
+        Raise({x0, z0 + p, x0 + p, z1 - p}, kerb(), Paint::Paving, pal::kPaving, "Pavement");
+        Raise({x1 - p, z0 + p, x1, z1 - p}, kerb(), Paint::Paving, pal::kPaving, "Pavement");
     }
 
     // Blocks
@@ -438,12 +448,20 @@ private:
         if (!rooftopsPlace_) {
             // On a roof at the block's street corner, looking across the gaps.
             rooftopsPlace_ = true;
-            const Solid* roof = HighestSolidAt(block.x0 + lot * 0.5f, block.z0 + lot * 0.5f);
+            // On the tallest roof of the block, at its corner by the courtyard, looking across the lower roofs.
+            auto top = [](const Solid* s) { return s->center.y + s->size.y * 0.5f; };
+            const Solid* roof = nullptr;
+            for (int a = 0; a < kLots; ++a)
+                for (int b = 0; b < kLots; ++b)
+                    if (const Solid* s =
+                            HighestSolidAt(block.x0 + lot * (float(a) + 0.5f), block.z0 + lot * (float(b) + 0.5f)))
+                        if (!roof || top(s) > top(roof)) roof = s;
             if (roof) {
-                // At the roof's north-east corner, clear of the clutter, looking over the gap to the next roof.
-                Vec3 at{roof->center.x + roof->size.x * 0.5f - 1.8f, roof->center.y + roof->size.y * 0.5f,
-                        roof->center.z + roof->size.z * 0.5f - 1.8f};
-                out_.places.push_back({"rooftops", at, eng::Normalized(Vec3(1, 0, 0.6f))});
+                Vec3 centre = block.center(0);
+                Vec3 h = roof->size * 0.5f;
+                Vec3 at{roof->center.x + (centre.x > roof->center.x ? h.x - 1.2f : 1.2f - h.x), top(roof),
+                        roof->center.z + (centre.z > roof->center.z ? h.z - 1.2f : 1.2f - h.z)};
+                out_.places.push_back({"rooftops", at, eng::Normalized(eng::Flat(centre - at))});
             }
         }
         (void)i, (void)j;
@@ -649,7 +667,7 @@ private:
         runway.size = {30, 0.04f, length};
         runway.yaw = 90;
         runway.sides = Paint::Count;
-        runway.top = Paint::Road;
+        runway.top = Paint::Runway;
         runway.topColor = pal::kRunway;
         runway.castShadows = false;
         out_.pieces.push_back(runway);

@@ -18,7 +18,7 @@ using eng::Vec3;
 class CityPlan;
 
 /// What a surface is drawn with; each is one shared material.
-enum class Paint { Plain, Windows, ShopFront, Road, Junction, Paving, Zebra, Grass, Glow, Count };
+enum class Paint { Plain, Windows, ShopFront, Road, Runway, Junction, Paving, Zebra, Grass, Glow, Count };
 
 /// A box in the picture: the sides in `sides`, top and bottom in `top` (plain, with `topColor`).
 struct Piece {

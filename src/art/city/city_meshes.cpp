@@ -48,6 +48,12 @@ std::shared_ptr<Material> MakeMaterial(Paint paint) {
             m->patternCell = {8, 6};
             m->patternColor = {0.93f, 0.93f, 0.88f, 1};
             break;
+        case Paint::Runway:
+            // The same paint as a road, spread to the runway's width: edge lines and a long dashed centre.
+            m->pattern = Material::Pattern::Road;
+            m->patternCell = {30, 40};
+            m->patternColor = {0.95f, 0.95f, 0.92f, 1};
+            break;
         case Paint::Paving:
             m->pattern = Material::Pattern::Paving;
             m->patternCell = {1.2f, 1.2f};
@@ -106,7 +112,8 @@ public:
     void Add(const Piece& p) {
         int cx = int(std::floor(p.center.x / kChunk)), cz = int(std::floor(p.center.z / kChunk));
         eng::Quat q = PieceRotation(p);
-        BoxUv uv = p.top == Paint::Road || p.top == Paint::Zebra ? BoxUv::LocalTop : BoxUv::World;
+        BoxUv uv =
+            p.top == Paint::Road || p.top == Paint::Runway || p.top == Paint::Zebra ? BoxUv::LocalTop : BoxUv::World;
         if (p.sides != Paint::Count) {
             eng::Mesh& m = MeshFor(cx, cz, MaterialOf(p.sides), p.castShadows);
             MeshKit{m}.Box(p.center, p.size, q, p.color, p.topColor, 0x0f);
