@@ -58,10 +58,12 @@ void CityBuilder::NameLayers(const CityPlan& p) {
 /// An object for each named place, facing its forward; the driver's goto finds them by their names.
 void CityBuilder::AddPlaces() {
     eng::Object& places = world().CreateObject("Places", &object());
+    // The driver registers the place component; without it (tools, benchmarks) the objects alone mark the places.
+    bool named = eng::Registry::Instance().FindComponent("NamedPlace") != nullptr;
     for (const Place& p : layout_.places) {
         eng::Object& o = world().CreateObject(p.name, &places);
         o.transform().SetPose(p.position, eng::LookRotation(p.forward));
-        o.AddByName("NamedPlace");
+        if (named) o.AddByName("NamedPlace");
     }
 }
 

@@ -492,7 +492,7 @@ private:
         }
         // The spawn: south-west of the fountain, looking north-east to the towers.
         Vec3 spawn = c + Vec3(-7, 0, -7);
-        out_.places.push_back({"plaza", spawn, eng::Normalized(Vec3(1, 0, 0.35f))});
+        if (!out_.FindPlace("plaza")) out_.places.push_back({"plaza", spawn, eng::Normalized(Vec3(1, 0, 0.35f))});
     }
 
     /// Drawn only: trim that lies on or against something that already collides.
@@ -789,6 +789,9 @@ private:
         rs.layer = 0;
         rs.name = "Ramp";
         out_.solids.push_back(rs);
+        // A wall beyond the deck, for riding into and for jumps that fall short.
+        AddBlock(deck + Vec3(-14, 0, 0), {0.8f, 3, 16}, Shade(pal::kConcrete, 0.95f), plan_.layers.building,
+                 "RideWall");
         // Bollards along the quay edge.
         for (float z = d.z0 + 8; z < d.z1 - 4; z += 14) {
             Vec3 b{d.x1 - 3, y, z};
