@@ -1,5 +1,6 @@
 #include "art/city/city_builder.h"
 
+#include <fmt/core.h>
 #include <cmath>
 
 #include "art/city/city_colliders.h"
@@ -65,6 +66,10 @@ void CityBuilder::AddPlaces() {
         o.transform().SetPose(p.position, eng::LookRotation(p.forward));
         if (named) o.AddByName("NamedPlace");
     }
+    // Points where units may appear, flat under one parent, as the population reads them.
+    eng::Object& spawns = world().CreateObject("SpawnPoints", &object());
+    for (size_t i = 0; i < layout_.spawns.size(); ++i)
+        world().CreateObject(fmt::format("Spawn {}", i), &spawns).transform().SetPosition(layout_.spawns[i].position);
 }
 
 std::shared_ptr<eng::UiTexture> PaintMinimap(const CityLayout& layout, int pixels) {

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the island from its plan when the scene loads: the drawn city, its colliders, the named places the
-// driver's goto knows, and the minimap's picture. The layout stays readable for what comes after (the walkers'
-// and drivers' networks live in it).
+// driver's goto knows, the spawn points (flat children of "SpawnPoints"), and the minimap's picture. The layout stays
+// readable for what comes after (the walkers' and drivers' networks live in it).
 
 #include <memory>
 

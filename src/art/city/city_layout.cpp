@@ -210,7 +210,7 @@ private:
                 LayOutTowers(i, j, block);
                 break;
             case 'P':
-                Raise(block, kerb(), Paint::Paving, Shade(pal::kPaving, 1.04f), "Block");
+                Raise(block, kerb(), Paint::Paving, Color{0.9f, 0.8f, 0.64f, 1}, "Block");
                 LayOutPlaza(block);
                 break;
             case 'Y':

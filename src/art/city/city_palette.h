@@ -8,7 +8,7 @@ namespace art::palette {
 using eng::Color;
 
 inline constexpr Color kAsphalt{0.27f, 0.29f, 0.33f, 1};
-inline constexpr Color kPaving{0.78f, 0.76f, 0.72f, 1};
+inline constexpr Color kPaving{0.74f, 0.73f, 0.7f, 1};
 inline constexpr Color kKerb{0.86f, 0.86f, 0.84f, 1};
 inline constexpr Color kQuay{0.62f, 0.6f, 0.57f, 1};
 inline constexpr Color kQuayWall{0.5f, 0.48f, 0.46f, 1};
