@@ -1,0 +1,191 @@
+// What the hero carries and picks up, and the cat. Held items have their origin at the grip, +z along the barrel
+// or blade; pick-ups stand on the ground; the cat's legs are parts of their own, hung from hip and shoulder.
+
+#include "art/mesh/solid_kit.h"
+#include "art/models/model_library.h"
+#include "art/models/model_palette.h"
+
+namespace art::models {
+namespace {
+
+using eng::Color;
+using eng::Vec3;
+
+constexpr Color kPolymer{0.16f, 0.17f, 0.19f, 1};
+constexpr Color kAccent{0.98f, 0.55f, 0.12f, 1};
+constexpr Color kHookBlue{0.2f, 0.6f, 0.95f, 1};
+
+void Pistol(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0.05f, 0.06f}, {0.035f, 0.035f, 0.2f}, kGunMetal);                                      // slide
+    k.Box({0, 0.02f, 0.05f}, {0.032f, 0.03f, 0.18f}, kPolymer);                                       // frame
+    k.Box({0, -0.04f, -0.01f}, {0.032f, 0.11f, 0.045f}, kPolymer, eng::AngleAxis(-12, eng::kRight));  // grip
+    k.Box({0, -0.005f, 0.04f}, {0.01f, 0.03f, 0.04f}, kGunMetal);                                     // trigger guard
+    k.Box({0, 0.072f, 0.15f}, {0.008f, 0.01f, 0.01f}, kAccent);                                       // front sight
+}
+
+void Rifle(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0.05f, 0.12f}, {0.05f, 0.07f, 0.42f}, kGunMetal);                                    // receiver
+    k.Cylinder({0, 0.055f, 0.5f}, eng::kForward, 0.014f, 0.36f, 6, kGunMetal);                     // barrel
+    k.Box({0, 0.05f, 0.38f}, {0.055f, 0.055f, 0.2f}, kPolymer);                                    // handguard
+    k.Box({0, 0.03f, -0.22f}, {0.045f, 0.08f, 0.26f}, kPolymer, eng::AngleAxis(-6, eng::kRight));  // stock
+    k.Box({0, -0.03f, 0.0f}, {0.035f, 0.1f, 0.045f}, kPolymer, eng::AngleAxis(-15, eng::kRight));  // grip
+    k.Box({0, -0.04f, 0.12f}, {0.03f, 0.14f, 0.06f}, kGunMetal, eng::AngleAxis(12, eng::kRight));  // magazine
+    k.Box({0, 0.1f, 0.12f}, {0.03f, 0.03f, 0.12f}, kPolymer);                                      // sight
+    k.Box({0, 0.1f, 0.12f}, {0.032f, 0.012f, 0.02f}, kAccent);
+}
+
+void Shotgun(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0.05f, 0.1f}, {0.05f, 0.07f, 0.26f}, kGunMetal);
+    k.Cylinder({0, 0.07f, 0.48f}, eng::kForward, 0.018f, 0.54f, 8, kGunMetal);
+    k.Cylinder({0, 0.035f, 0.42f}, eng::kForward, 0.016f, 0.44f, 8, kGunMetal);  // magazine tube
+    k.Box({0, 0.035f, 0.36f}, {0.05f, 0.045f, 0.16f}, kWood);                    // pump
+    k.Box({0, 0.02f, -0.22f}, {0.045f, 0.09f, 0.3f}, kWood, eng::AngleAxis(-8, eng::kRight));
+    k.Box({0, -0.03f, 0.0f}, {0.035f, 0.09f, 0.045f}, kWood, eng::AngleAxis(-20, eng::kRight));
+}
+
+/// A straight single-edged sword; the grip's middle is the origin.
+void Sword(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Cylinder({0, 0, 0}, eng::kForward, 0.018f, 0.24f, 6, {0.12f, 0.12f, 0.14f, 1});
+    k.Box({0, 0, 0.13f}, {0.09f, 0.02f, 0.02f}, {0.82f, 0.66f, 0.2f, 1});  // guard
+    Vec3 base[4] = {
+        {-0.004f, -0.018f, 0.14f}, {0.004f, -0.018f, 0.14f}, {0.004f, 0.016f, 0.14f}, {-0.004f, 0.016f, 0.14f}};
+    Vec3 tip[4] = {
+        {-0.002f, -0.012f, 0.88f}, {0.002f, -0.012f, 0.88f}, {0.002f, 0.018f, 0.86f}, {-0.002f, 0.018f, 0.86f}};
+    k.Loft(base, tip, {0.86f, 0.88f, 0.92f, 1});
+    k.Cylinder({0, 0, -0.13f}, eng::kForward, 0.022f, 0.03f, 6, {0.82f, 0.66f, 0.2f, 1});
+}
+
+/// The sheath, hung on the back; it holds the blade from its mouth at the origin down +z.
+void Sheath(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0, 0.38f}, {0.03f, 0.05f, 0.76f}, {0.12f, 0.14f, 0.2f, 1});
+    k.Box({0, 0, 0.02f}, {0.036f, 0.056f, 0.04f}, {0.82f, 0.66f, 0.2f, 1});
+    k.Box({0, 0, 0.74f}, {0.036f, 0.056f, 0.04f}, {0.82f, 0.66f, 0.2f, 1});
+    k.Box({0, 0.04f, 0.2f}, {0.05f, 0.03f, 0.05f}, {0.35f, 0.22f, 0.12f, 1});  // strap loop
+}
+
+void Grenade(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Ball({0, 0, 0}, {0.04f, 0.05f, 0.04f}, kOlive, 4, 8);
+    k.Box({0, 0.055f, 0}, {0.025f, 0.025f, 0.025f}, kSteel);
+    k.Box({0.015f, 0.04f, 0}, {0.008f, 0.05f, 0.02f}, kSteel, eng::AngleAxis(-20, eng::kForward));  // lever
+    k.Cylinder({-0.02f, 0.065f, 0}, eng::kForward, 0.012f, 0.004f, 6, kSteel);                      // ring
+}
+
+/// The swing hook: a wrist launcher with a three-pronged hook in its mouth.
+void SwingHook(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Cylinder({0, 0, 0.02f}, eng::kForward, 0.04f, 0.14f, 8, kHookBlue);
+    k.Cylinder({0, 0, 0.1f}, eng::kForward, 0.03f, 0.03f, 8, kGunMetal);
+    k.Cylinder({0, 0, 0.14f}, eng::kForward, 0.01f, 0.06f, 6, kSteel);
+    for (float a : {0.f, 120.f, 240.f})
+        k.Box(eng::AngleAxis(a, eng::kForward) * Vec3(0, 0.018f, 0.17f), {0.008f, 0.04f, 0.008f}, kSteel,
+              eng::AngleAxis(a, eng::kForward) * eng::AngleAxis(-40, eng::kRight));
+}
+
+/// The grappling gun: a pistol grip under a fat barrel with a reel and the hook at the muzzle.
+void GrapplingGun(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, -0.04f, -0.01f}, {0.035f, 0.11f, 0.045f}, kPolymer, eng::AngleAxis(-12, eng::kRight));
+    k.Cylinder({0, 0.05f, 0.08f}, eng::kForward, 0.035f, 0.26f, 8, kAccent);
+    k.Cylinder({0, 0.05f, 0.0f}, eng::kRight, 0.045f, 0.07f, 8, kGunMetal);  // reel
+    k.Cylinder({0, 0.05f, 0.23f}, eng::kForward, 0.026f, 0.04f, 8, kGunMetal);
+    for (float a : {0.f, 90.f, 180.f, 270.f})
+        k.Box(eng::AngleAxis(a, eng::kForward) * Vec3(0, 0.05f + 0.022f, 0.26f) + Vec3(0, 0, 0),
+              {0.008f, 0.008f, 0.04f}, kSteel, eng::AngleAxis(a, eng::kForward) * eng::AngleAxis(-30, eng::kRight));
+}
+
+void HealthPickup(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0.2f, 0}, {0.4f, 0.3f, 0.24f}, {0.97f, 0.97f, 0.97f, 1});
+    k.Box({0, 0.2f, -0.125f}, {0.2f, 0.06f, 0.01f}, {0.9f, 0.1f, 0.12f, 1});
+    k.Box({0, 0.2f, -0.125f}, {0.06f, 0.2f, 0.01f}, {0.9f, 0.1f, 0.12f, 1});
+    k.Box({0, 0.2f, 0.125f}, {0.2f, 0.06f, 0.01f}, {0.9f, 0.1f, 0.12f, 1});
+    k.Box({0, 0.2f, 0.125f}, {0.06f, 0.2f, 0.01f}, {0.9f, 0.1f, 0.12f, 1});
+    k.Box({0, 0.38f, 0}, {0.16f, 0.05f, 0.04f}, {0.9f, 0.1f, 0.12f, 1});
+}
+
+void CashPickup(eng::Mesh& m) {
+    SolidKit k{m};
+    for (int i = 0; i < 3; ++i)
+        k.Box({0, 0.05f + 0.06f * float(i), 0}, {0.34f, 0.05f, 0.16f}, {0.36f, 0.78f, 0.36f, 1},
+              eng::AngleAxis(float(i) * 12, eng::kUp));
+    k.Box({0, 0.11f, 0}, {0.06f, 0.17f, 0.165f}, {0.96f, 0.84f, 0.3f, 1});
+}
+
+void EnergyPickup(eng::Mesh& m) {
+    SolidKit k{m};
+    // A bolt of two slanted bars inside a ring.
+    k.Box({-0.03f, 0.32f, 0}, {0.07f, 0.22f, 0.05f}, {0.35f, 0.85f, 1, 1}, eng::AngleAxis(-20, eng::kForward));
+    k.Box({0.03f, 0.14f, 0}, {0.07f, 0.22f, 0.05f}, {0.35f, 0.85f, 1, 1}, eng::AngleAxis(-20, eng::kForward));
+    k.Box({0, 0.23f, 0}, {0.16f, 0.05f, 0.05f}, {0.35f, 0.85f, 1, 1});
+    k.Cylinder({0, 0.23f, 0}, eng::kForward, 0.22f, 0.03f, 12, {0.1f, 0.3f, 0.6f, 1});
+}
+
+void AmmoPickup(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0.12f, 0}, {0.4f, 0.24f, 0.22f}, kOlive);
+    k.Box({0, 0.25f, 0}, {0.42f, 0.03f, 0.24f}, {0.32f, 0.37f, 0.2f, 1});
+    k.Box({0, 0.12f, -0.112f}, {0.26f, 0.08f, 0.01f}, kHazard);
+    for (float x : {-0.1f, 0.f, 0.1f})
+        k.Cylinder({x, 0.33f, 0}, eng::kUp, 0.025f, 0.12f, 6, {0.85f, 0.65f, 0.25f, 1});
+}
+
+constexpr Color kCatFur{0.95f, 0.6f, 0.25f, 1};
+constexpr Color kCatPale{0.98f, 0.9f, 0.78f, 1};
+
+/// Body and head of a ginger cat, 0.5 m long, without its legs and tail.
+void CatBody(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Ball({0, 0.26f, 0}, {0.1f, 0.1f, 0.22f}, kCatFur, 4, 8);
+    k.Ball({0, 0.22f, 0.04f}, {0.08f, 0.07f, 0.14f}, kCatPale, 3, 6);
+    k.Ball({0, 0.36f, 0.23f}, {0.08f, 0.07f, 0.075f}, kCatFur, 4, 8);
+    k.Ball({0, 0.34f, 0.29f}, {0.04f, 0.03f, 0.03f}, kCatPale, 3, 6);
+    for (float s : {-1.f, 1.f}) {
+        Vec3 ear[3] = {{s * 0.065f, 0.41f, 0.21f}, {s * 0.025f, 0.41f, 0.22f}, {s * 0.05f, 0.47f, 0.22f}};
+        k.Face(ear, {s * 0.045f, 0.42f, 0.18f}, kCatFur);
+        Vec3 back[3] = {ear[0] - Vec3(0, 0, 0.01f), ear[1] - Vec3(0, 0, 0.01f), ear[2] - Vec3(0, 0, 0.01f)};
+        k.Loft(ear, back, kCatFur);
+        k.Box({s * 0.03f, 0.375f, 0.295f}, {0.018f, 0.018f, 0.01f}, {0.2f, 0.6f, 0.2f, 1});
+    }
+    k.Box({0, 0.34f, 0.32f}, {0.016f, 0.012f, 0.01f}, {0.9f, 0.45f, 0.5f, 1});
+}
+
+/// One leg from its hip at the origin down to the paw on the ground, 0.2 m below.
+void CatLeg(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Cylinder({0, -0.09f, 0}, eng::kUp, 0.025f, 0.18f, 6, kCatFur, 0.03f);
+    k.Ball({0, -0.19f, 0.01f}, {0.028f, 0.012f, 0.035f}, kCatPale, 2, 6);
+}
+
+/// The tail from its root at the origin, curving up and back.
+void CatTail(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Cylinder({0, 0.05f, -0.08f}, {0, 0.5f, -1}, 0.022f, 0.18f, 6, kCatFur, 0.018f);
+    k.Cylinder({0, 0.16f, -0.15f}, {0, 1, -0.3f}, 0.018f, 0.14f, 6, kCatFur, 0.012f);
+}
+
+ModelRegistration models[] = {
+    {"weapons/pistol", Pistol},
+    {"weapons/rifle", Rifle},
+    {"weapons/shotgun", Shotgun},
+    {"weapons/sword", Sword},
+    {"weapons/sheath", Sheath},
+    {"weapons/grenade", Grenade},
+    {"weapons/swing_hook", SwingHook},
+    {"weapons/grappling_gun", GrapplingGun},
+    {"pickups/health", HealthPickup},
+    {"pickups/cash", CashPickup},
+    {"pickups/energy", EnergyPickup},
+    {"pickups/ammo", AmmoPickup},
+    {"cat/body", CatBody},
+    {"cat/leg", CatLeg},
+    {"cat/tail", CatTail},
+};
+
+}  // namespace
+}  // namespace art::models
