@@ -283,9 +283,12 @@ void BuildProps(eng::Object& root, const CityLayout& layout) {
         AddRenderer(o, body, mats.byPaint[int(Paint::Plain)], true, big ? 0 : kPropReach);
         if (auto& glow = meshes.glow[int(p.kind)]) {
             AddRenderer(o, glow, mats.byPaint[int(Paint::Glow)], false, kPropReach);
-            auto& light = o.Add<eng::PointLight>();
-            light.range = 14;
-            light.intensity = 1.6f;
+            // The light hangs under the lamp's head, over the road.
+            eng::Object& head = world.CreateObject("Light", &o);
+            head.transform().SetLocalPosition({0, 4.9f, 1.1f});
+            auto& light = head.Add<eng::PointLight>();
+            light.range = 16;
+            light.intensity = 2.4f;
             light.SetEnabled(false);
             night.lights.push_back(eng::Ref<eng::PointLight>(&light));
         }
