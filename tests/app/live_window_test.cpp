@@ -49,6 +49,14 @@ public:
         }
     }
     bool started() const { return pid_ > 0; }
+    /// Still running (not yet exited).
+    bool Running() {
+        if (pid_ <= 0 || waited_) return false;
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+        waited_ = true;
+        return false;
+    }
     /// Asks it to stop and returns its exit code (-1 if a signal ended it).
     int Stop() {
         kill(pid_, SIGTERM);
@@ -103,16 +111,21 @@ protected:
     void SetUp() override {
         for (const char* tool : {"Xvfb", "xdotool", "import"})
             if (!Installed(tool)) GTEST_SKIP() << tool << " is not installed";
-        display_ = ":" + std::to_string(200 + getpid() % 700);
         folder_ = fs::temp_directory_path() / ("zorv-live-" + std::to_string(getpid()));
         fs::create_directories(folder_);
-        xvfb_ = std::make_unique<Child>(
-            std::vector<std::string>{"Xvfb", display_, "-screen", "0", "640x360x24", "-nolisten", "tcp"},
-            std::vector<std::string>{});
-        std::string socket = "/tmp/.X11-unix/X" + display_.substr(1);
-        for (int i = 0; i < 200 && !fs::exists(socket); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_TRUE(fs::exists(socket)) << "the virtual display did not start";
+        // A display number nobody holds: another run, or a server that died and left its socket, may have one.
+        for (int attempt = 0, number = 200 + getpid() % 700; attempt < 8 && !xvfb_; ++attempt, ++number) {
+            if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+            display_ = ":" + std::to_string(number);
+            auto server = std::make_unique<Child>(
+                std::vector<std::string>{"Xvfb", display_, "-screen", "0", "640x360x24", "-nolisten", "tcp"},
+                std::vector<std::string>{});
+            std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+            for (int i = 0; i < 200 && server->Running() && !fs::exists(socket); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (server->Running() && fs::exists(socket)) xvfb_ = std::move(server);
+        }
+        ASSERT_TRUE(xvfb_) << "the virtual display did not start";
     }
     void TearDown() override {
         game_.reset();
@@ -138,10 +151,11 @@ protected:
         return p;
     }
 
-    /// Takes pictures until the rectangle differs from `before`; the last one taken.
+    /// Takes pictures until the rectangle differs from `before`, for up to 30 s (a loaded machine draws slowly in
+    /// software); the last one taken.
     Picture UntilChanged(const Picture& before, int x0, int y0, int x1, int y1) {
         Picture now;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 300; ++i) {
             now = Shot();
             if (now.width == before.width && now.Difference(before, x0, y0, x1, y1) > 2000) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -170,7 +184,7 @@ TEST_F(LiveWindow, KeysAndClicksReachTheGameAndThePictureAnswers) {
     // The status line at the top of the canvas reads "waiting"; the yellow Play button is left of the middle.
     const int top = 10, bottom = 45, left = 180, right = 460;
     Picture waiting;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
         waiting = Shot();
         if (waiting.width == 640) {
             const unsigned char* play = &waiting.rgb[(size_t(180) * 640 + 192) * 3];
