@@ -77,9 +77,10 @@ struct PavementWaypoint {
     std::vector<int> prevs;
     Vec3 left{1, 0, 0};  ///< Unit, to the left of the forward direction.
     float laneWidth = 3;
-    bool crossing = false;  ///< On the road, between two kerbs.
-    bool kerb = false;      ///< The stop point before a crossing.
-    int junction = -1;      ///< The junction whose lights govern it (kerb waypoints).
+    uint32_t allowed = ~0u;  ///< Bits of the walker types that may step onto it: all of them.
+    bool crossing = false;   ///< On the road, between two kerbs.
+    bool kerb = false;       ///< The stop point before a crossing.
+    int junction = -1;       ///< The junction whose lights govern it (kerb waypoints).
     std::string name;
 };
 
@@ -97,6 +98,7 @@ struct LaneWaypoint {
     std::vector<int> prevs;
     std::vector<int> otherLanes;  ///< The lane beside, same direction, for changing lanes.
     float speed = 30;             ///< km/h.
+    uint32_t allowed = ~0u;       ///< Bits of the vehicle types that may drive it: all of them.
     bool stop = false;            ///< A stop line: held by the junction's lights.
     bool giveWay = false;         ///< Yields to crossing traffic.
     bool slowDown = false;        ///< Approaching a junction or a bend.
