@@ -6,6 +6,7 @@
 #include "art/city/city_colliders.h"
 #include "art/city/city_meshes.h"
 #include "engine/data/fields.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
@@ -54,6 +55,10 @@ void CityBuilder::NameLayers(const CityPlan& p) {
         {p.layers.bounds, "Bounds"}};
     for (auto [index, label] : names)
         if (layers.Name(index).empty()) layers.SetName(index, label);
+    // Swing pivots are for the swing's own queries: nothing collides with them, the hero's capsule included.
+    if (auto* physics = world().module<eng::Physics>())
+        for (int other = 0; other < eng::Layers::kCount; ++other)
+            physics->SetLayerCollision(p.layers.swingLedge, other, false);
 }
 
 /// An object for each named place, facing its forward; the driver's goto finds them by their names.

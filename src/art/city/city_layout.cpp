@@ -555,7 +555,8 @@ private:
         AddBlock(c + Vec3(-6, 0, 8), {4, 2.0f, 0.5f}, pal::kConcrete, plan_.layers.cover, "CoverHigh");
         // A wall to run along, on the building layer, and a climbing wall with ledges at 3, 4.5 and 6 m.
         AddBlock(c + Vec3(22, 0, 0), {0.8f, 7, 24}, pal::kWalls[2], plan_.layers.building, "RunWall");
-        AddBlock(c + Vec3(0, 0, 20), {12, 9, 1.2f}, pal::kWalls[0], plan_.layers.building, "ClimbWall");
+        // The climbing wall stays off the building layer, so that nobody starts a wall run on it.
+        AddBlock(c + Vec3(0, 0, 20), {12, 9, 1.2f}, pal::kWalls[0], ob, "ClimbWall");
         for (int l = 0; l < 3; ++l)
             AddBlock(c + Vec3(0, 3.0f + 1.5f * float(l) - 0.15f, 19.2f), {10, 0.15f, 0.4f}, pal::kTrim,
                      plan_.layers.ledge, "Ledge");
