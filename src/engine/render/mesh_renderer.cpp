@@ -48,7 +48,7 @@ void MeshRenderer::Describe(Fields& f) {
 }
 
 void MeshRenderer::Collect(DrawCollector& out) {
-    if (!mesh || !material || batched_) return;
+    if (!mesh || !material || merged_) return;
     // A static renderer not yet in a batch is drawn alone this once; the batch takes it from the next frame.
     if (isStatic)
         if (Renderer* renderer = world().module<Renderer>()) renderer->MarkStaticDirty(*this);

@@ -3,6 +3,7 @@
 // are merged with their neighbours of the same material into one mesh per area and must then stay where they are.
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -27,7 +28,9 @@ protected:
 
 private:
     friend class Renderer;
-    bool batched_ = false;  ///< Drawn by its area's static batch.
+    bool batched_ = false;  ///< A member of its area's static batch.
+    bool merged_ = false;   ///< In the batch's mesh, which draws it.
+    std::tuple<const Material*, int, int> batchKey_{nullptr, 0, 0};
     // The world bounds of the last pose and mesh seen: most renderers stand still, and the visibility pass asks
     // every frame.
     mutable Bounds bounds_;

@@ -125,6 +125,7 @@ struct Renderer::View {
 };
 
 // Static batches: static renderers of one material in one area of the ground, merged into one world-space mesh.
+// A renderer joins its area when first drawn and leaves it when disabled; only the areas that changed are rebuilt.
 
 class Renderer::StaticBatches {
 public:
@@ -135,32 +136,60 @@ public:
         Mesh mesh;
         Bounds bounds = Bounds::Empty();
         bool castShadows = false;
+        bool dirty = false;
+        std::vector<MeshRenderer*> members;
     };
+    using Key = std::tuple<const Material*, int, int>;
 
-    void MarkDirty() { dirty_ = true; }
     bool dirty() const { return dirty_; }
-    const std::vector<Cell>& cells() const { return cells_; }
+    const std::map<Key, Cell>& cells() const { return cells_; }
 
-    void Rebuild(const std::vector<Visual*>& visuals) {
+    void Join(MeshRenderer& r) {
+        if (r.batched_ || !r.isStatic || !r.mesh || !r.material || r.mesh->positions.empty()) return;
+        Vec3 c = r.worldBounds().center();
+        Key key{r.material.get(), int(std::floor(c.x / kCellSize)), int(std::floor(c.z / kCellSize))};
+        Cell& cell = cells_[key];
+        if (!cell.material) cell.material = r.material;
+        cell.members.push_back(&r);
+        cell.dirty = dirty_ = true;
+        r.batched_ = true;
+        r.batchKey_ = key;
+    }
+
+    void Leave(MeshRenderer& r) {
+        if (!r.batched_) return;
+        r.batched_ = r.merged_ = false;
+        auto it = cells_.find(r.batchKey_);
+        if (it == cells_.end()) return;
+        std::erase(it->second.members, &r);
+        it->second.dirty = dirty_ = true;
+    }
+
+    void Rebuild() {
         dirty_ = false;
-        std::map<std::tuple<const Material*, int, int>, size_t> index;
-        cells_.clear();
-        for (Visual* v : visuals) {
-            auto* r = dynamic_cast<MeshRenderer*>(v);
-            if (!r) continue;
-            r->batched_ = false;
-            if (!r->isStatic || !r->mesh || !r->material || r->mesh->positions.empty()) continue;
-            r->batched_ = true;
-            Vec3 c = r->worldBounds().center();
-            auto key =
-                std::make_tuple(r->material.get(), int(std::floor(c.x / kCellSize)), int(std::floor(c.z / kCellSize)));
-            auto [it, added] = index.try_emplace(key, cells_.size());
-            if (added) cells_.push_back({r->material, {}, Bounds::Empty(), false});
-            Append(cells_[it->second], *r);
+        for (auto it = cells_.begin(); it != cells_.end();) {
+            Cell& cell = it->second;
+            if (cell.members.empty()) {
+                it = cells_.erase(it);
+                continue;
+            }
+            if (cell.dirty) Merge(cell);
+            ++it;
         }
     }
 
 private:
+    static void Merge(Cell& cell) {
+        cell.dirty = false;
+        cell.mesh.Clear();
+        cell.bounds = Bounds::Empty();
+        cell.castShadows = false;
+        for (MeshRenderer* r : cell.members) {
+            Append(cell, *r);
+            r->merged_ = true;
+        }
+    }
+
     static void Append(Cell& cell, const MeshRenderer& r) {
         const Mesh& src = *r.mesh;
         Mesh& dst = cell.mesh;
@@ -181,7 +210,7 @@ private:
         dst.MarkChanged();
     }
 
-    std::vector<Cell> cells_;
+    std::map<Key, Cell> cells_;
     bool dirty_ = false;
 };
 
@@ -228,14 +257,11 @@ void Renderer::Register(Visual& visual) {
 
 void Renderer::Unregister(Visual& visual) {
     std::erase(visuals_, &visual);
-    if (auto* r = dynamic_cast<MeshRenderer*>(&visual); r && r->batched_) {
-        r->batched_ = false;
-        static_->MarkDirty();
-    }
+    if (auto* r = dynamic_cast<MeshRenderer*>(&visual)) static_->Leave(*r);
 }
 
-void Renderer::MarkStaticDirty(MeshRenderer&) {
-    static_->MarkDirty();
+void Renderer::MarkStaticDirty(MeshRenderer& renderer) {
+    static_->Join(renderer);
 }
 
 void Renderer::Register(Camera& camera) {
@@ -259,10 +285,6 @@ Camera* Renderer::mainCamera() const {
     for (Camera* c : cameras_)
         if (!best || c->enableSerial() > best->enableSerial()) best = c;
     return best;
-}
-
-void Renderer::OnSceneUnloading(World&) {
-    static_->MarkDirty();
 }
 
 void Renderer::UpdateVisibility(World&) {
@@ -381,7 +403,7 @@ void Renderer::CollectFrame(World& world, Frame& frame, bool withUi) {
     const TierSettings& tier = tierSettings();
     Frustum frustum = Frustum::FromMatrix(f.viewProjection);
     float far = std::min(camera->farClip, tier.drawDistance);
-    if (static_->dirty()) static_->Rebuild(visuals_);
+    if (static_->dirty()) static_->Rebuild();
 
     // The main camera's own test, not the visibility of the last frame: things made since then are drawn too.
     for (Visual* v : visuals_) {
@@ -391,7 +413,7 @@ void Renderer::CollectFrame(World& world, Frame& frame, bool withUi) {
         v->Collect(out);
         if (tier.shadowMapSize == 0 && v->blobShadow) AddBlobShadow(out, b, f.air.sunDirection);
     }
-    for (const auto& cell : static_->cells())
+    for (const auto& [key, cell] : static_->cells())
         if (DistanceTo(cell.bounds, f.eye) <= far && frustum.Intersects(cell.bounds))
             out.AddMesh(
                 {&cell.mesh, cell.material.get(), Mat4(1), {}, cell.castShadows, DistanceTo(cell.bounds, f.eye)});
@@ -430,7 +452,7 @@ void Renderer::CollectShadows(Frame& frame, const Camera& camera) {
     }
     for (const MeshItem& m : casters.meshes)
         if (m.castShadows && m.material->blend == Material::Blend::Opaque) f.casters.push_back(m);
-    for (const auto& cell : static_->cells())
+    for (const auto& [key, cell] : static_->cells())
         if (cell.castShadows && cell.material->blend == Material::Blend::Opaque && box.Intersects(cell.bounds))
             f.casters.push_back({&cell.mesh, cell.material.get(), Mat4(1), {}, true, 0});
 }

@@ -70,7 +70,6 @@ public:
     ~Renderer() override;
     std::string_view ModuleName() const override { return "Renderer"; }
     void Draw(World& world) override;
-    void OnSceneUnloading(World& world) override;
 
     RenderTier tier() const { return tier_; }
     void SetTier(RenderTier tier) { tier_ = tier; }
@@ -103,7 +102,7 @@ public:
     void Register(Environment& environment) { environments_.push_back(&environment); }
     void Unregister(Environment& environment) { std::erase(environments_, &environment); }
     Camera* mainCamera() const;
-    /// A static renderer changed membership: its area's batch is rebuilt before the next draw.
+    /// A static renderer is drawn: it joins its area's batch, which is rebuilt before the next draw.
     void MarkStaticDirty(MeshRenderer& renderer);
 
 private:

@@ -109,14 +109,23 @@ TEST_F(PictureTest, SharedMeshesAreInstancedAndStaticOnesBatchedByArea) {
     EXPECT_EQ(fifty.triangles - five.triangles, 45 * 12 * 2) << "in the view and in the shadow map";
 
     // Forty props of their own meshes but one material, standing still in one area: one call once merged.
+    std::vector<MeshRenderer*> props;
     for (int i = 0; i < 40; ++i)
-        test::Put(s.world, "Prop", test::Box(Vec3(0.5f, 1 + 0.1f * float(i), 0.5f)), material,
-                  {float(i % 8) * 2 - 8, 0.5f, float(i / 8) * 2 - 12}, true);
+        props.push_back(&test::Put(s.world, "Prop", test::Box(Vec3(0.5f, 1 + 0.1f * float(i), 0.5f)), material,
+                                   {float(i % 8) * 2 - 8, 0.5f, float(i / 8) * 2 - 12}, true));
     FrameStats first = count();  // drawn one by one while the batch is made
     FrameStats merged = count();
     EXPECT_EQ(merged.triangles, first.triangles);
     EXPECT_LE(merged.drawCalls, fifty.drawCalls + 4) << "a call for each of the two areas, in the view and the shadow";
     EXPECT_GE(first.drawCalls, fifty.drawCalls + 40);
+
+    // One that goes leaves its batch at once, and comes back the same way.
+    props[5]->object().SetActive(false);
+    EXPECT_EQ(count().triangles, merged.triangles - 2 * 12);
+    props[5]->object().SetActive(true);
+    count();
+    EXPECT_EQ(count().triangles, merged.triangles);
+    EXPECT_EQ(renderer->lastFrame().drawCalls, merged.drawCalls);
 }
 
 TEST_F(PictureTest, TheSunCastsShadowsAndTheLowTierUsesBlobs) {
