@@ -556,7 +556,7 @@ private:
         // A wall to run along, on the building layer, and a climbing wall with ledges at 3, 4.5 and 6 m.
         AddBlock(c + Vec3(22, 0, 0), {0.8f, 7, 24}, pal::kWalls[2], plan_.layers.building, "RunWall");
         // The climbing wall stays off the building layer, so that nobody starts a wall run on it.
-        AddBlock(c + Vec3(0, 0, 20), {12, 9, 1.2f}, pal::kWalls[0], ob, "ClimbWall");
+        AddBlock(c + Vec3(0, 0, 20), {12, 9, 1.2f}, pal::kWalls[7], ob, "ClimbWall");
         for (int l = 0; l < 3; ++l)
             AddBlock(c + Vec3(0, 3.0f + 1.5f * float(l) - 0.15f, 19.2f), {10, 0.15f, 0.4f}, pal::kTrim,
                      plan_.layers.ledge, "Ledge");
@@ -572,7 +572,7 @@ private:
             out_.props.push_back({PropKind::Tree, t, float(k) * 70, {1, 1, 1, 1}});
             AddPropSolid(PropKind::Tree, t);
         }
-        out_.places.push_back({"yard", c + Vec3(0.7f, 0, 1.3f), eng::Normalized(Vec3(-0.4f, 0, -1))});
+        out_.places.push_back({"yard", c + Vec3(-7.3f, 0, -5.7f), eng::Normalized(Vec3(0.6f, 0, 1))});
     }
 
     void LayOutPark(Rect block) {
