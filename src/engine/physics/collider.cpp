@@ -13,15 +13,6 @@
 
 namespace eng {
 
-bool Bounds::Contains(Vec3 p) const {
-    return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max));
-}
-
-void Bounds::Encapsulate(Vec3 p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-}
-
 void Collider::Describe(Fields& f) {
     f("isTrigger", isTrigger);
     f("center", center, {.unit = "m"});

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -15,17 +16,6 @@ namespace eng {
 class RigidBody;
 class Physics;
 struct ColliderSlot;
-
-/// An axis-aligned box in world space.
-struct Bounds {
-    Vec3 min{0};
-    Vec3 max{0};
-    Vec3 center() const { return (min + max) * 0.5f; }
-    Vec3 extents() const { return (max - min) * 0.5f; }  ///< Half the size.
-    Vec3 size() const { return max - min; }
-    bool Contains(Vec3 p) const;
-    void Encapsulate(Vec3 p);
-};
 
 /// What a collider is, in its own space, before the transform's scale.
 struct ShapeDesc {

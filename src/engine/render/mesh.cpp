@@ -4,17 +4,6 @@
 
 namespace eng {
 
-Bounds Bounds::Transformed(const Mat4& m) const {
-    if (empty()) return *this;
-    // The box's centre moves; its extents are summed along each absolute axis of the matrix.
-    Vec3 c = Vec3(m * Vec4(center(), 1));
-    Vec3 e = extents();
-    Vec3 out(0);
-    for (int axis = 0; axis < 3; ++axis)
-        out += glm::abs(Vec3(m[axis])) * e[axis];
-    return {c - out, c + out};
-}
-
 uint64_t Mesh::NextId() {
     static std::atomic<uint64_t> next{1};
     return next++;

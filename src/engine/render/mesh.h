@@ -9,35 +9,10 @@
 #include <vector>
 
 #include "engine/data/asset.h"
+#include "engine/math/bounds.h"
 #include "engine/math/math.h"
 
 namespace eng {
-
-/// An axis-aligned box.
-struct Bounds {
-    Vec3 min{0};
-    Vec3 max{0};
-
-    Vec3 center() const { return (min + max) * 0.5f; }
-    Vec3 extents() const { return (max - min) * 0.5f; }
-    bool empty() const { return max.x < min.x; }
-    void Encapsulate(Vec3 p) {
-        min = glm::min(min, p);
-        max = glm::max(max, p);
-    }
-    void Encapsulate(const Bounds& b) {
-        if (b.empty()) return;
-        if (empty()) {
-            *this = b;
-            return;
-        }
-        Encapsulate(b.min);
-        Encapsulate(b.max);
-    }
-    /// The box around this one carried through `m`.
-    Bounds Transformed(const Mat4& m) const;
-    static Bounds Empty() { return {Vec3(INFINITY), Vec3(-INFINITY)}; }
-};
 
 /// An asset, so that renderers pointing at it keep it when they are copied; made with std::make_shared, shared.
 struct Mesh : Asset, std::enable_shared_from_this<Mesh> {
