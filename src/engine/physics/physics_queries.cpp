@@ -52,8 +52,9 @@ SweepOutcome RayBox(const btBoxShape& box, const btTransform& pose, const btVect
     float tolerance = kOnSurface * std::max(1.0f, float(h.length()));
     for (int i = 0; i < 3; ++i) {
         if (std::fabs(d[i]) < 1e-12f) {
-            if (std::fabs(o[i]) > h[i]) return SweepOutcome::Miss;
-            if (std::fabs(o[i]) > h[i] - tolerance) return SweepOutcome::Miss;  // Sliding along a face.
+            // A ray lying in a face's plane counts as over the face: a ray down the seam between two boxes that
+            // share a face must land on one of them, not fall through between.
+            if (std::fabs(o[i]) > h[i] + tolerance) return SweepOutcome::Miss;
             continue;
         }
         float t1 = (-h[i] - o[i]) / d[i], t2 = (h[i] - o[i]) / d[i];

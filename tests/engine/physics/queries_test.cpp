@@ -60,6 +60,19 @@ TEST(Queries, ARayStartingOnASurfaceHitsGoingInAndMissesGoingOut) {
     EXPECT_NEAR(hit.distance, 0, 1e-4f);
 }
 
+TEST(Queries, ARayDownTheSeamOfTwoTilesLandsOnOne) {
+    PhysicsScene s;
+    auto& west = s.Box({-17, -0.5f, 0}, {34, 1, 34});
+    auto& east = s.Box({17, -0.5f, 0}, {34, 1, 34});
+    for (float x : {-0.001f, 0.0f, 0.001f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(s.physics.Raycast({x, 5, 0}, {0, -1, 0}, hit)) << "x = " << x;
+        EXPECT_TRUE(hit.collider == &west || hit.collider == &east);
+        EXPECT_NEAR(hit.distance, 5, 1e-4f);
+        EXPECT_NEAR(hit.normal.y, 1, 1e-4f);
+    }
+}
+
 TEST(Queries, AMissIsAllZeroAndAZeroDirectionHitsNothing) {
     PhysicsScene s;
     s.Box({0, 0, 5}, {2, 2, 2});
