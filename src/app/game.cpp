@@ -13,6 +13,7 @@
 #include "engine/platform/profile_folder.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_module.h"
+#include "services/local/local_platform.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -69,6 +70,7 @@ bool Game::Start() {
     if (fs::exists(root / "scenes" / (std::string(kStartUpScene) + ".json"), ec)) {
         if (!options_.scene.empty()) world_->prefs().SetInt("ConsentAd", 1);
         if (!content_->Load(*world_, kStartUpScene)) return false;
+        SetUpLocalServices();
     }
     if (options_.scene.empty()) return true;
     // What the start-up scene keeps (its persistent services) stays; the rest gives way to the named scene.
@@ -78,6 +80,15 @@ bool Game::Start() {
 
 void Game::Frame(double seconds) {
     world_->Frame(seconds);
+}
+
+void Game::SetUpLocalServices() {
+    auto* local = world_->FindComponent<services::local::LocalPlatform>(true);
+    if (!local) return;
+    if (!options_.remoteConfig.empty()) local->remoteConfigSource = options_.remoteConfig;
+    // The tier plays a phone of that size: a desktop's processor is on no list, so its memory decides.
+    static constexpr int kMemoryOfTier[] = {3072, 6144, 16384};
+    local->systemMemorySize = kMemoryOfTier[int(options_.tier)];
 }
 
 void Game::OpenProfile() {

@@ -28,7 +28,7 @@ struct GameOptions {
     std::string scene;         ///< Straight to this scene, through the start-up scene, consent accepted.
     std::string profile;       ///< The player's folder; empty: the platform's.
     std::string remoteConfig;  ///< A file or URL that stands in for the remote configuration service.
-    Tier tier = Tier::High;
+    Tier tier = Tier::High;    ///< Of the pictures, and of the device the system information reports.
     int width = 1280;
     int height = 720;
     bool touch = false;  ///< Touch controls on a desktop.
@@ -61,6 +61,8 @@ public:
 
 private:
     void OpenProfile();
+    /// Hands the options to the stand-ins of the outside services that the start-up scene brings.
+    void SetUpLocalServices();
 
     GameOptions options_;
     std::unique_ptr<eng::World> world_;
