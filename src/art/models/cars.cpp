@@ -3,6 +3,7 @@
 // are separate objects. Origin on the ground between the axles, +z forward.
 
 #include <array>
+#include <cmath>
 
 #include "art/mesh/solid_kit.h"
 #include "art/models/model_library.h"
@@ -133,6 +134,15 @@ constexpr CarShape kBus{1.25f,
                         false,
                         true};
 
+/// A slim bar in paint along a window's edge, from `a` to `b` (both (z, y)), at `x`.
+void Pillar(SolidKit& k, Vec2 a, Vec2 b, float x, Color color) {
+    Vec2 d = b - a;
+    float length = glm::length(d);
+    float angle = glm::degrees(std::atan2(-d.y, d.x));
+    Vec2 mid = (a + b) * 0.5f;
+    k.Box({x, mid.y, mid.x}, {0.07f, 0.07f, length}, color, eng::AngleAxis(angle, eng::kRight));
+}
+
 template <const CarShape& S>
 void Body(eng::Mesh& m) {
     SolidKit k{m};
@@ -153,15 +163,21 @@ void Body(eng::Mesh& m) {
         k.Box({-S.halfWidth - 0.02f, 0.75f, 3.8f}, {0.04f, 0.04f, 0.9f}, kTrim);  // door seams
         k.Box({-S.halfWidth - 0.02f, 0.75f, -0.6f}, {0.04f, 0.04f, 0.9f}, kTrim);
     } else {
-        // B and C pillars in paint, so the glass reads as windows.
+        // Pillars in paint along the windscreen, between the doors and along the rear window, so that the glass
+        // reads as windows.
         float bz = (c[2].x + c[3].x) * 0.5f;
         float pillarHalf = S.halfWidth - 0.04f - S.cabinInset * 0.5f;
         float midY = (c[0].y + c[3].y) * 0.5f;
         float height = c[3].y - c[0].y;
         k.Box({0, midY, bz}, {pillarHalf * 2 + 0.02f, height, 0.1f}, S.paint);
-        // Mirrors.
-        for (float side : {-1.f, 1.f})
-            k.Box({side * (S.halfWidth + 0.08f), c[1].y + 0.08f, c[1].x - 0.15f}, {0.16f, 0.1f, 0.08f}, S.paint);
+        for (float side : {-1.f, 1.f}) {
+            Pillar(k, c[1], c[2], side * (pillarHalf + 0.005f), S.paint);
+            Pillar(k, c[0], c[3], side * (pillarHalf + 0.005f), S.paint);
+            k.Box({side * (S.halfWidth - 0.02f), c[0].y + 0.015f, (c[0].x + c[1].x) * 0.5f},
+                  {0.03f, 0.04f, c[1].x - c[0].x}, kTrim);
+            // Mirrors on short arms.
+            k.Box({side * (S.halfWidth + 0.06f), c[1].y + 0.08f, c[1].x - 0.2f}, {0.14f, 0.1f, 0.08f}, S.paint);
+        }
     }
     if (S.stripeOn && !bus)
         k.Box({0, 0.66f, c[0].x * 0.35f + c[1].x * 0.4f}, {S.halfWidth * 2 + 0.02f, 0.22f, 2.0f}, S.stripe);

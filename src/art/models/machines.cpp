@@ -147,7 +147,7 @@ void HeliBody(eng::Mesh& m) {
         k.Cylinder({s * 1.0f, 0.06f, 0.2f}, eng::kForward, 0.06f, 3.4f, 6, kGunMetal);
         for (float z : {-0.6f, 0.9f})
             k.Box({s * 0.85f, 0.36f, z}, {0.06f, 0.62f, 0.08f}, kGunMetal, eng::AngleAxis(s * 22, eng::kForward));
-        k.Box({s * 1.06f, 1.1f, 0.1f}, {0.05f, 0.6f, 0.9f}, {0.95f, 0.95f, 0.95f, 1});  // door band
+        k.Box({s * 0.98f, 1.0f, 0.1f}, {0.12f, 0.12f, 2.6f}, {0.97f, 0.97f, 0.97f, 1});  // white flank stripe
     }
 }
 

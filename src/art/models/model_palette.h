@@ -7,7 +7,7 @@ namespace art::models {
 
 using eng::Color;
 
-inline constexpr Color kGlass{0.16f, 0.27f, 0.38f, 1};
+inline constexpr Color kGlass{0.1f, 0.15f, 0.22f, 1};
 inline constexpr Color kTyre{0.12f, 0.12f, 0.14f, 1};
 inline constexpr Color kHub{0.78f, 0.8f, 0.84f, 1};
 inline constexpr Color kTrim{0.2f, 0.21f, 0.24f, 1};

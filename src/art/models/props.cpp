@@ -28,6 +28,13 @@ void Yard(eng::Mesh& m) {
         k.Box({x, 0.002f, 0}, {0.1f, 0.004f, 100}, {0.66f, 0.67f, 0.64f, 1});
 }
 
+/// A round turntable stage for showing one model, 12 m across, its top at ground height.
+void Stage(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Cylinder({0, -0.06f, 0}, eng::kUp, 6, 0.12f, 32, {0.58f, 0.62f, 0.68f, 1});
+    k.Cylinder({0, -0.2f, 0}, eng::kUp, 6.3f, 0.2f, 32, {0.3f, 0.34f, 0.42f, 1});
+}
+
 /// An explosive drum: red with a yellow hazard band, ribs and a cap. 0.6 m across, 0.9 m high.
 void ExplosiveBarrel(eng::Mesh& m) {
     SolidKit k{m};
@@ -110,6 +117,7 @@ void Pallet(eng::Mesh& m) {
 
 ModelRegistration models[] = {
     {"props/yard", Yard},
+    {"props/stage", Stage},
     {"props/explosive_barrel", ExplosiveBarrel},
     {"props/crate", Crate},
     {"props/cone", Cone},
