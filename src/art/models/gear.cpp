@@ -141,7 +141,8 @@ constexpr Color kCatPale{0.98f, 0.9f, 0.78f, 1};
 /// Body and head of a ginger cat, 0.5 m long, without its legs and tail.
 void CatBody(eng::Mesh& m) {
     SolidKit k{m};
-    k.Ball({0, 0.26f, 0}, {0.1f, 0.1f, 0.22f}, kCatFur, 4, 8);
+    k.Ball({0, 0.27f, 0}, {0.115f, 0.11f, 0.23f}, kCatFur, 4, 8);
+    k.Ball({0, 0.32f, 0.17f}, {0.07f, 0.07f, 0.07f}, kCatFur, 3, 6);  // neck
     k.Ball({0, 0.22f, 0.04f}, {0.08f, 0.07f, 0.14f}, kCatPale, 3, 6);
     k.Ball({0, 0.36f, 0.23f}, {0.08f, 0.07f, 0.075f}, kCatFur, 4, 8);
     k.Ball({0, 0.34f, 0.29f}, {0.04f, 0.03f, 0.03f}, kCatPale, 3, 6);
@@ -158,15 +159,16 @@ void CatBody(eng::Mesh& m) {
 /// One leg from its hip at the origin down to the paw on the ground, 0.2 m below.
 void CatLeg(eng::Mesh& m) {
     SolidKit k{m};
-    k.Cylinder({0, -0.09f, 0}, eng::kUp, 0.025f, 0.18f, 6, kCatFur, 0.03f);
+    k.Cylinder({0, -0.09f, 0}, eng::kUp, 0.026f, 0.18f, 6, kCatFur, 0.036f);
     k.Ball({0, -0.19f, 0.01f}, {0.028f, 0.012f, 0.035f}, kCatPale, 2, 6);
 }
 
 /// The tail from its root at the origin, curving up and back.
 void CatTail(eng::Mesh& m) {
     SolidKit k{m};
-    k.Cylinder({0, 0.05f, -0.08f}, {0, 0.5f, -1}, 0.022f, 0.18f, 6, kCatFur, 0.018f);
-    k.Cylinder({0, 0.16f, -0.15f}, {0, 1, -0.3f}, 0.018f, 0.14f, 6, kCatFur, 0.012f);
+    k.Cylinder({0, 0.04f, -0.08f}, {0, 0.5f, -1}, 0.024f, 0.18f, 6, kCatFur, 0.02f);
+    k.Ball({0, 0.08f, -0.16f}, {0.021f, 0.021f, 0.021f}, kCatFur, 3, 6);
+    k.Cylinder({0, 0.147f, -0.18f}, {0, 1, -0.3f}, 0.02f, 0.14f, 6, kCatFur, 0.012f);
 }
 
 ModelRegistration models[] = {

@@ -101,8 +101,12 @@ void CoverBlock(eng::Mesh& m) {
         b.emplace_back(1.5f, p.y, p.x);
     }
     k.Loft(a, b, kCover);
-    for (float x : {-1.0f, 1.0f})
-        k.Box({x, h * 0.6f, -0.28f}, {0.6f, 0.12f, 0.02f}, kHazardYellow, eng::AngleAxis(-10, eng::kRight));
+    // Hazard bands on both long faces, leaning with the face.
+    float lean = glm::degrees(std::atan2(0.15f, h * 0.8f));
+    for (float side : {-1.f, 1.f})
+        for (float x : {-1.0f, 0.f, 1.0f})
+            k.Box({x, h * 0.55f, side * (0.35f - 0.15f * 0.44f)}, {0.5f, 0.1f, 0.03f}, kHazardYellow,
+                  eng::AngleAxis(side * lean, eng::kRight));
 }
 
 /// A wooden pallet, 1.2 by 0.8 m.
