@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <system_error>
 
+#include "app/input_table.h"
 #include "app/layer_table.h"
 #include "engine/data/content_library.h"
 #include "engine/modules.h"
@@ -63,6 +64,7 @@ bool Game::Start() {
         *world_,
         {.window = options_.window, .width = options_.width, .height = options_.height, .tier = int(options_.tier)});
     if (fs::exists(root / (std::string(kLayerTablePath) + ".json"))) ApplyLayerTable(*world_, *content_);
+    if (fs::exists(root / (std::string(kInputTablePath) + ".json"))) ApplyInputTable(*world_, *content_);
     if (options_.touch)
         if (auto* ui = world_->module<eng::UiModule>()) ui->SetTouchLayout(true);
 
