@@ -99,6 +99,74 @@ void GrapplingGun(eng::Mesh& m) {
               {0.008f, 0.008f, 0.04f}, kSteel, eng::AngleAxis(a, eng::kForward) * eng::AngleAxis(-30, eng::kRight));
 }
 
+/// A baseball bat, the grip's middle at the origin, the barrel along +z.
+void Bat(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Cylinder({0, 0, 0}, eng::kForward, 0.018f, 0.22f, 8, {0.2f, 0.2f, 0.22f, 1});  // taped grip
+    k.Cylinder({0, 0, -0.12f}, eng::kForward, 0.026f, 0.02f, 8, kWood);              // knob
+    k.Cylinder({0, 0, 0.45f}, eng::kForward, 0.02f, 0.68f, 8, kWood, 0.034f);
+    k.Cylinder({0, 0, 0.8f}, eng::kForward, 0.034f, 0.02f, 8, kWood, 0.028f);
+}
+
+/// A bolt rifle with a long barrel and a telescopic sight.
+void ScopedRifle(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0.04f, 0.1f}, {0.05f, 0.06f, 0.34f}, kGunMetal);
+    k.Cylinder({0, 0.05f, 0.62f}, eng::kForward, 0.013f, 0.66f, 6, kGunMetal);
+    k.Box({0, 0.02f, -0.04f}, {0.05f, 0.07f, 0.72f}, kWood);  // stock and fore-end in one
+    k.Box({0, -0.04f, 0.0f}, {0.035f, 0.09f, 0.045f}, kWood, eng::AngleAxis(-18, eng::kRight));
+    k.Cylinder({0, 0.12f, 0.1f}, eng::kForward, 0.024f, 0.32f, 8, kPolymer);
+    k.Cylinder({0, 0.12f, 0.28f}, eng::kForward, 0.03f, 0.05f, 8, kPolymer);
+    k.Cylinder({0, 0.12f, -0.07f}, eng::kForward, 0.027f, 0.04f, 8, kPolymer);
+    k.Box({0, 0.085f, 0.1f}, {0.02f, 0.04f, 0.08f}, kGunMetal);   // mount
+    k.Box({0.04f, 0.06f, 0.02f}, {0.04f, 0.01f, 0.01f}, kSteel);  // bolt handle
+}
+
+/// A recurve bow held at its middle; the string runs along y at z -0.12 and arrows leave along +z.
+void Bow(eng::Mesh& m) {
+    SolidKit k{m};
+    Color limb{0.45f, 0.26f, 0.14f, 1};
+    k.Box({0, 0, 0}, {0.04f, 0.16f, 0.05f}, {0.2f, 0.2f, 0.22f, 1});
+    for (float s : {-1.f, 1.f}) {
+        k.Box({0, s * 0.22f, 0.0f}, {0.03f, 0.3f, 0.03f}, limb, eng::AngleAxis(s * 10, eng::kRight));
+        k.Box({0, s * 0.45f, -0.07f}, {0.025f, 0.2f, 0.025f}, limb, eng::AngleAxis(s * 35, eng::kRight));
+        k.Box({0, s * 0.54f, -0.12f}, {0.03f, 0.04f, 0.03f}, kAccent);
+    }
+    k.Box({0, 0, -0.12f}, {0.004f, 1.08f, 0.004f}, {0.95f, 0.95f, 0.9f, 1});
+}
+
+/// An arrow from its nock at the origin to its tip at +0.75 m.
+void Arrow(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Cylinder({0, 0, 0.36f}, eng::kForward, 0.005f, 0.72f, 5, kWood);
+    k.Cylinder({0, 0, 0.74f}, eng::kForward, 0.012f, 0.05f, 4, kSteel, 0);
+    for (float a : {0.f, 120.f, 240.f})
+        k.Box(eng::AngleAxis(a, eng::kForward) * Vec3(0, 0.012f, 0.06f), {0.002f, 0.022f, 0.08f}, kAccent,
+              eng::AngleAxis(a, eng::kForward));
+}
+
+/// A shoulder launcher: a tube over a grip, the rocket showing in its mouth.
+void Launcher(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Cylinder({0, 0.08f, 0.2f}, eng::kForward, 0.055f, 1.0f, 10, kOlive);
+    k.Cylinder({0, 0.08f, 0.68f}, eng::kForward, 0.065f, 0.08f, 10, kGunMetal);
+    k.Cylinder({0, 0.08f, -0.28f}, eng::kForward, 0.065f, 0.06f, 10, kGunMetal);
+    k.Box({0, -0.03f, 0.0f}, {0.035f, 0.1f, 0.045f}, kPolymer, eng::AngleAxis(-12, eng::kRight));
+    k.Box({0, -0.02f, 0.3f}, {0.03f, 0.09f, 0.04f}, kPolymer);
+    k.Box({-0.07f, 0.12f, 0.1f}, {0.03f, 0.05f, 0.1f}, kGunMetal);  // sight
+    k.Cylinder({0, 0.08f, 0.74f}, eng::kForward, 0.04f, 0.12f, 8, {0.85f, 0.2f, 0.15f, 1}, 0);
+}
+
+/// A rocket or missile, tail at the origin, nose along +z.
+void Rocket(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Cylinder({0, 0, 0.3f}, eng::kForward, 0.045f, 0.6f, 8, {0.9f, 0.9f, 0.88f, 1});
+    k.Cylinder({0, 0, 0.7f}, eng::kForward, 0.045f, 0.2f, 8, {0.85f, 0.2f, 0.15f, 1}, 0);
+    for (float a : {45.f, 135.f, 225.f, 315.f})
+        k.Box(eng::AngleAxis(a, eng::kForward) * Vec3(0, 0.06f, 0.08f), {0.008f, 0.04f, 0.12f}, kGunMetal,
+              eng::AngleAxis(a, eng::kForward));
+}
+
 void HealthPickup(eng::Mesh& m) {
     SolidKit k{m};
     k.Box({0, 0.2f, 0}, {0.4f, 0.3f, 0.24f}, {0.97f, 0.97f, 0.97f, 1});
@@ -178,6 +246,12 @@ ModelRegistration models[] = {
     {"weapons/sword", Sword},
     {"weapons/sheath", Sheath},
     {"weapons/grenade", Grenade},
+    {"weapons/bat", Bat},
+    {"weapons/scoped_rifle", ScopedRifle},
+    {"weapons/bow", Bow},
+    {"weapons/arrow", Arrow},
+    {"weapons/launcher", Launcher},
+    {"weapons/rocket", Rocket},
     {"weapons/swing_hook", SwingHook},
     {"weapons/grappling_gun", GrapplingGun},
     {"pickups/health", HealthPickup},

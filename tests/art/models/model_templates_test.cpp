@@ -221,7 +221,11 @@ TEST_F(ModelTemplates, NamedPointsExistAndStandClear) {
         {"weapons/Shotgun", {"Grip", "Support"}, {"Muzzle"}},
         {"weapons/SwingHook", {"Grip"}, {"Muzzle"}},
         {"weapons/GrapplingGun", {"Grip"}, {"Muzzle"}},
+        {"weapons/ScopedRifle", {"Grip", "Support", "ScopeTarget"}, {"Muzzle"}},
+        {"weapons/Launcher", {"Grip", "Support"}, {"Muzzle"}},
+        {"weapons/Bow", {"Grip", "ArrowRest", "String"}, {}},
         {"weapons/Sword", {"Grip", "Tip"}, {}},
+        {"weapons/Bat", {"Grip", "Tip"}, {}},
         {"weapons/SwordSheath", {"SwordHolder"}, {}},
         {"creatures/Cat", {"Body", "LegFL", "LegFR", "LegBL", "LegBR", "Tail"}, {}},
     };
