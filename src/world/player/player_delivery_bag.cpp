@@ -1,0 +1,7 @@
+#include "world/player/player_delivery_bag.h"
+
+#include "engine/scene/registry.h"
+
+namespace {
+eng::ComponentRegistration<PlayerDeliveryBag> registration("PlayerDeliveryBag");
+}
