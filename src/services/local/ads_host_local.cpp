@@ -1,0 +1,53 @@
+#include "services/local/ads_host_local.h"
+
+#include <algorithm>
+
+#include "engine/data/fields.h"
+#include "engine/platform/log.h"
+#include "engine/scene/registry.h"
+
+namespace services::local {
+namespace {
+eng::ComponentRegistration<AdsHostLocal> registration("AdsHostLocal");
+}
+
+void AdsHostLocal::Describe(eng::Fields& f) {
+    f("online", online);
+    f("toastCount", toastCount);
+    f("lastToast", lastToast);
+    f("impressionCount", impressionCount);
+}
+
+void AdsHostLocal::OnCreate() {
+    AdHost::Register(*this);
+}
+
+void AdsHostLocal::OnDestroy() {
+    AdHost::Unregister(*this);
+}
+
+void AdsHostLocal::ShowToast(const std::string& message) {
+    toasts.push_back(message);
+    ++toastCount;
+    lastToast = message;
+    eng::log::Info("Toast: {}", message);
+}
+
+void AdsHostLocal::LogAnalyticsEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+    analyticsEvents.push_back({name, parameters});
+    if (name == "ad_impression") ++impressionCount;
+    eng::log::Info("Analytics: {} ({} parameters)", name, parameters.size());
+}
+
+void AdsHostLocal::TrackAdRevenue(const std::string& networkName, const std::string& mediationPlatform, double revenue,
+                                  const std::string& currency,
+                                  const std::vector<std::pair<std::string, std::string>>& extras) {
+    revenues.push_back({networkName, mediationPlatform, currency, revenue, extras});
+}
+
+int AdsHostLocal::CountOf(const std::string& name) const {
+    return int(std::count_if(analyticsEvents.begin(), analyticsEvents.end(),
+                             [&](const Impression& e) { return e.name == name; }));
+}
+
+}  // namespace services::local
