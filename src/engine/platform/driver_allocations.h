@@ -19,11 +19,6 @@ inline void KeepDriverOnOneThread() {
 #endif
 }
 
-/// Call once a context is made. The leak checker also walks the thread-local storage of every library ever loaded,
-/// and fails on that of a GL driver unloaded when its last context went: in a sanitizer build nothing loaded so
-/// far is unloaded before the end.
-void KeepLoadedLibraries();
-
 class DriverAllocations {
 public:
 #if defined(__SANITIZE_ADDRESS__)

@@ -130,7 +130,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError());
         return nullptr;
     }
-    platform::KeepLoadedLibraries();
     if (GlesMajorVersion() < 3) {
         const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
         error = fmt::format("OpenGL ES 3.0 is not available: the system offers {}", version ? version : "none");
