@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_module.h"
 #include "services/local/local_platform.h"
+#include "services/local/service_events.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -67,6 +68,8 @@ bool Game::Start() {
     if (fs::exists(root / (std::string(kInputTablePath) + ".json"))) ApplyInputTable(*world_, *content_);
     if (options_.touch)
         if (auto* ui = world_->module<eng::UiModule>()) ui->SetTouchLayout(true);
+    // Added now, not on first use: a click inside the UI's frame step may be the first to post an answer.
+    services::local::ServiceEvents::Of(*world_);
 
     std::error_code ec;
     if (fs::exists(root / "scenes" / (std::string(kStartUpScene) + ".json"), ec)) {
