@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/loading_screen.h"
 #include "engine/ui/ui_text.h"
+#include "services/ads/ads_manager.h"
 #include "services/local/local_platform.h"
 #include "services/remote_config/remote_configuration_setting.h"
 
@@ -35,6 +36,10 @@ void GameBootStrapper::Describe(eng::Fields& f) {
 
 void GameBootStrapper::OnCreate() {
     Registered().Reset(this);
+    // The facade applies the debug-console switch after starting the ad networks, while this controller lives.
+    Ads_Manager::updateDebugger = [self = eng::Ref<GameBootStrapper>(this)] {
+        if (self) self->UpdateDebugger();
+    };
     services::local::LocalPlatform::SetScreenNeverSleep(world());
     if (GameNameText) GameNameText->SetText(services::local::LocalPlatform::ProductName(world()));
 }
@@ -49,7 +54,10 @@ void GameBootStrapper::OnStart() {
 }
 
 void GameBootStrapper::OnDestroy() {
-    if (Registered().Get() == this) Registered().Reset();
+    if (Registered().Get() == this) {
+        Registered().Reset();
+        Ads_Manager::updateDebugger = nullptr;
+    }
 }
 
 void GameBootStrapper::UserSplashScreen() {

@@ -3,6 +3,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/loading_screen.h"
 #include "engine/ui/ui_text.h"
+#include "services/ads/ads_manager.h"
 #include "services/local/consent_service.h"
 #include "services/remote_config/remote_configuration_setting.h"
 #include "services/startup/game_boot_strapper.h"
@@ -175,6 +176,24 @@ TEST(Consent, AnAnsweredFormIsRememberedAcrossRuns) {
     s.Frames(4);
     EXPECT_FALSE(s.consent->formShown());
     EXPECT_EQ(s.consent->status(), ConsentStatus::Obtained);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartUp, TheFacadesDebugConsoleStepReachesTheControllerOnlyWhileItLives) {
+    BootFixture s;
+    auto& boot = s.Boot();
+    auto& config = s.Create("Config").Add<RemoteConfigurationSetting>();
+    s.Frame();
+    config.EnableDebugger = true;
+    ASSERT_TRUE(Ads_Manager::updateDebugger);
+    Ads_Manager::updateDebugger();
+    EXPECT_TRUE(s.console->activeSelf());
+    s.world.Destroy(boot.object());
+    s.Frame();
+    EXPECT_FALSE(Ads_Manager::updateDebugger);
 }
 
 }  // namespace
