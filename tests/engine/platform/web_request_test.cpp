@@ -45,5 +45,24 @@ TEST(WebRequest, FailsOnAnErrorStatusALongBodyOrAnAddressThatIsNotTheWebs) {
     }
 }
 
+TEST(WebRequest, AHostThatNeverAnswersFailsAtTheTimeOut) {
+    // Listens, so the connection is made, but never reads or answers.
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener, 4);
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    auto request = WebRequest::Start({.url = url, .timeoutSeconds = 0.3});
+    EXPECT_FALSE(request->done());  // The caller is never held up.
+    const WebResult& result = Wait(request);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.empty());
+    close(listener);
+}
+
 }  // namespace
 }  // namespace eng
