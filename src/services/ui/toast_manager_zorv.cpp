@@ -62,6 +62,7 @@ void ToastManagerZorv::OnDestroy() {
 ToastBar* ToastManagerZorv::CreateBar() {
     if (!toastTemplate || !toastContainer) return nullptr;
     eng::Object& copy = eng::Instantiate(toastTemplate->object(), toastContainer.Get());
+    copy.SetName("Toast");
     copy.SetActive(false);
     ++created_;
     return copy.Get<ToastBar>();
