@@ -62,7 +62,10 @@ void Ads_Manager::OnCreate() {
     }
     instance = this;
     RegisterInstance();
-    world().MakePersistent(object());
+    eng::Object* root = &object();
+    while (root->parent())
+        root = root->parent();
+    world().MakePersistent(*root);
     focusHandler_ = services::ads::ApplicationFocus().Add([this](bool focus) { OnApplicationFocus(focus); }, this);
 }
 

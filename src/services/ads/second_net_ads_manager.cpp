@@ -75,7 +75,9 @@ bool SecondNetAdsManager::PrimaryAppOpenShowing() const {
 }
 
 bool SecondNetAdsManager::ConsentGiven() const {
-    return world().prefs().GetInt("ConsentAd", 0) == 1;
+    // The privacy notice accepted, and the consent form, where it was asked, not refused.
+    const eng::Prefs& prefs = world().prefs();
+    return prefs.GetInt("ConsentAd", 0) == 1 && prefs.GetInt("ConsentFormAnswer", -1) != 0;
 }
 
 float SecondNetAdsManager::RetryDelay(int failures) {

@@ -120,7 +120,7 @@ public:
 private:
     bool Remote(const char* key) const;
     bool PrimaryAppOpenShowing() const;
-    /// Whether the player has consented, as the privacy notice stored it.
+    /// Whether the player has consented, as the privacy notice and the consent form stored it.
     bool ConsentGiven() const;
 
     // Each kind's handlers are subscribed once, however often the network is started.

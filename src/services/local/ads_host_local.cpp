@@ -5,6 +5,8 @@
 #include "engine/data/fields.h"
 #include "engine/platform/log.h"
 #include "engine/scene/registry.h"
+#include "services/local/local_platform.h"
+#include "services/ui/toast_manager_zorv.h"
 
 namespace services::local {
 namespace {
@@ -26,11 +28,23 @@ void AdsHostLocal::OnDestroy() {
     AdHost::Unregister(*this);
 }
 
+bool AdsHostLocal::IsOnline() const {
+    return online && LocalPlatform::ReachabilityOf(world()) != Reachability::NotReachable;
+}
+
 void AdsHostLocal::ShowToast(const std::string& message) {
     toasts.push_back(message);
     ++toastCount;
     lastToast = message;
-    eng::log::Info("Toast: {}", message);
+    if (auto* toast = ToastManagerZorv::instance())
+        toast->ShowToast(message, eng::Color{1, 1, 1, 1});
+    else
+        eng::log::Error("{}", message);
+}
+
+void AdsHostLocal::KeepScreenAwake() {
+    screenNeverSleeps = true;
+    LocalPlatform::SetScreenNeverSleep(world());
 }
 
 void AdsHostLocal::LogAnalyticsEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {

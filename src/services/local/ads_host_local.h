@@ -1,6 +1,7 @@
 #pragma once
-// The platform as the ad code sees it here: a network switch, toasts written to the log, and analytics and
-// attribution kept in memory for the driver and tests to read. Nothing is sent anywhere.
+// The platform as the ad code sees it here: the device's reachability as the local platform plays it (and a
+// switch of its own), toasts through the toast manager, and analytics and attribution kept in memory for the
+// driver and tests to read. Nothing is sent anywhere.
 
 #include <string>
 #include <utility>
@@ -13,7 +14,7 @@ namespace services::local {
 
 class AdsHostLocal final : public eng::Component, public services::AdHost {
 public:
-    bool online = true;
+    bool online = true;  ///< Off plays a lost network whatever the platform says.
 
     struct Impression {
         std::string name;
@@ -37,9 +38,9 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-    bool IsOnline() const override { return online; }
+    bool IsOnline() const override;
     void ShowToast(const std::string& message) override;
-    void KeepScreenAwake() override { screenNeverSleeps = true; }
+    void KeepScreenAwake() override;
     void ResumeAudio() override { ++audioResumes; }
     void LogAnalyticsEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
     void TrackAdRevenue(const std::string& networkName, const std::string& mediationPlatform, double revenue,

@@ -21,6 +21,7 @@ void SecondNetLocal::Describe(eng::Fields& f) {
     f("answerFrames", answerFrames, {.min = 1});
     f("revenue", revenue, {.min = 0});
     f("panel", panel);
+    f("initialisations", initialisations);
     f.Method("Dismiss", &SecondNetLocal::Dismiss);
     f.Method("Click", &SecondNetLocal::Click);
 }
