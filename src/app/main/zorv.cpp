@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_module.h"
+#include "services/ads/ad_host.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void Play(app::Game& game, eng::Window& window) {
     eng::World& world = game.world();
     window.OnFocusChanged.Add([&world](bool gained) {
         if (!gained) world.prefs().Save();
+        services::ads::ApplicationFocus().Raise(gained);  // the ads' focus handler, as a phone reports it
     });
     auto last = Clock::now();
     while (!window.quitRequested()) {
