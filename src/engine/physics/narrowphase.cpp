@@ -331,6 +331,14 @@ Separation MeasureGeneral(const btConvexShape& a, const btTransform& ta, const b
     btPointCollector result;
     detector.getClosestPoints(input, result, nullptr);
     if (!result.m_hasResult) return s;
+    if (result.m_distance >= 0 && result.m_distance < 1e-5f) {
+        // Without a penetration solver the classic detector reads shapes that sit deep one inside the other
+        // (a box walked into the middle of a trigger, say) as just touching; a penetration depth settles it.
+        btGjkEpaSolver2::sResults check;
+        btVector3 guess = tb.getOrigin() - ta.getOrigin();
+        if (guess.length2() < 1e-12f) guess = btVector3(1, 0, 0);
+        if (btGjkEpaSolver2::Penetration(&a, ta, &b, tb, guess, check, true) && -check.distance > 1e-3f) return s;
+    }
     s.valid = true;
     s.distance = float(result.m_distance);
     s.normal = result.m_normalOnBInWorld;

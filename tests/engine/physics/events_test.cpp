@@ -193,5 +193,20 @@ TEST(Contacts, ReachAChildCollidersOwnObjectAndComeAgainstKinematicBodies) {
     EXPECT_EQ(s.Count("Cart touch Platform"), 1) << "and the body's";
 }
 
+TEST(Triggers, ABoxWalkedThroughFrameByFrameEntersOnceAndStays) {
+    Scene s;
+    auto& zone = s.Box({0, 0, 0}, {2, 10, 2}, Identity(), "Zone");
+    zone.isTrigger = true;
+    auto& walker = s.Box({5, 0, 0}, {0.6f, 1.8f, 0.6f}, Identity(), "Walker");
+    s.Listen(zone);
+    for (int i = 0; i < 60; ++i) {
+        walker.transform().SetPosition({5 - i * 0.1f, 0, 0});
+        s.Frame(1.0 / 60);
+    }
+    // Inside all the way, the middle included, where the two boxes share a centre.
+    EXPECT_EQ(s.Count("Zone enter Walker"), 1);
+    EXPECT_EQ(s.Count("Zone exit Walker"), 0);
+}
+
 }  // namespace
 }  // namespace eng
