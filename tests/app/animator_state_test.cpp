@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "drive_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,11 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A scene with one animated object, and a script run over it.
-class DriveAnimatorState : public ::testing::Test {
+class DriveAnimatorState : public test::DriveFixture {
 protected:
     DriveAnimatorState() {
-        char folder[] = "/tmp/zorv-anim-drive-XXXXXX";
-        root_ = mkdtemp(folder);
         Write("content/anim/Idle.json", R"({"type": "Clip", "name": "Idle", "loop": true, "length": 2, "keys": [{}]})");
         Write("content/anim/Wave.json", R"({"type": "Clip", "name": "Wave", "length": 1, "keys": [{}]})");
         Write("content/anim/Clips.json",
@@ -30,27 +30,7 @@ protected:
         Write("content/scenes/Stage.json", R"({"objects": [{"name": "Actor", "children": [{"name": "Body",
             "components": {"Animator": {"controller": "anim/Animator", "clips": "anim/Clips"}}}]}]})");
     }
-    ~DriveAnimatorState() override { fs::remove_all(root_); }
-
-    void Write(const std::string& path, const std::string& text) {
-        fs::create_directories((root_ / path).parent_path());
-        std::ofstream(root_ / path) << text;
-    }
-
-    int Drive(const std::string& script) {
-        Write("run.play", script);
-        std::vector<std::string> args = {"zorv-drive", "--scene", "Stage", (root_ / "run.play").string()};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        ::testing::internal::CaptureStderr();
-        int code = DriveMain(int(argv.size()), argv.data(), root_ / "content");
-        errors = ::testing::internal::GetCapturedStderr();
-        return code;
-    }
-
-    fs::path root_;
-    std::string errors;
+    int Drive(const std::string& script) { return DriveFixture::Drive({"--scene", "Stage"}, script); }
 };
 
 TEST_F(DriveAnimatorState, ScriptsReadTheAnimatorsState) {

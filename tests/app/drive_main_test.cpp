@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "drive_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,60 +21,22 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 /// A content folder and a script in a temporary folder, and zorv-drive's run over them.
-class DriveRun : public ::testing::Test {
+class DriveRun : public test::DriveFixture {
 protected:
     DriveRun() {
-        char folder[] = "/tmp/zorv-drive-test-XXXXXX";
-        root_ = mkdtemp(folder);
         Write("content/scenes/Yard.json",
               R"({"objects": [{"name": "Runner", "components": {"Drift": {"velocity": [1, 0, 0]}}}]})");
     }
-    ~DriveRun() override { fs::remove_all(root_); }
-
-    void Write(const std::string& path, const std::string& text) {
-        fs::create_directories((root_ / path).parent_path());
-        std::ofstream(root_ / path) << text;
-    }
-
-    /// Runs with these arguments and the script; keeps standard error's lines.
-    int Drive(std::vector<std::string> args, const std::string& script) {
-        Write("run.play", script);
-        args.insert(args.begin(), "zorv-drive");
-        args.push_back((root_ / "run.play").string());
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        ::testing::internal::CaptureStderr();
-        ::testing::internal::CaptureStdout();
-        int code = DriveMain(int(argv.size()), argv.data(), root_ / "content");
-        output = ::testing::internal::GetCapturedStdout();
-        std::istringstream err(::testing::internal::GetCapturedStderr());
-        errors.clear();
-        for (std::string line; std::getline(err, line);)
-            errors.push_back(line);
-        return code;
-    }
-
-    std::string Errors() const {
-        std::string all;
-        for (const auto& e : errors)
-            all += e + "\n";
-        return all;
-    }
-
-    fs::path root_;
-    std::vector<std::string> errors;
-    std::string output;
 };
 
 TEST_F(DriveRun, AScriptThatHoldsExitsZero) {
-    EXPECT_EQ(Drive({"--scene", "Yard"}, "wait 1\nexpect Runner.position.x ~ 1 0.001\n"), 0) << Errors();
-    EXPECT_TRUE(errors.empty()) << Errors();
+    EXPECT_EQ(Drive({"--scene", "Yard"}, "wait 1\nexpect Runner.position.x ~ 1 0.001\n"), 0) << errors;
+    EXPECT_TRUE(errorLines.empty()) << errors;
 }
 
 TEST_F(DriveRun, PrintAndStatsWriteToStandardOutput) {
     EXPECT_EQ(Drive({"--scene", "Yard", "--fps", "50"}, "wait 0.5\nprint Runner.position\nstats\nstats\n"), 0)
-        << Errors();
+        << errors;
     std::istringstream lines(output);
     std::string print, first, second;
     std::getline(lines, print);
@@ -96,20 +60,20 @@ TEST_F(DriveRun, TheMonkeyFailsOnAHeroOutsideTheWorld) {
     Write("content/scenes/Runaway.json",
           R"({"objects": [{"name": "Rocket", "tag": "Player", "components": {"Drift": {"velocity": [0, 0, 1e5]}}}]})");
     EXPECT_EQ(Drive({"--scene", "Runaway"}, "monkey 1\n"), 1);
-    ASSERT_EQ(errors.size(), 1u) << Errors();
-    EXPECT_THAT(errors[0], HasSubstr("run.play:1: monkey 1: the hero left the world, at (0.0, 0.0, 2"));
-    EXPECT_EQ(Drive({"--scene", "Yard", "--seed", "7"}, "monkey 2\n"), 0) << Errors();
+    ASSERT_EQ(errorLines.size(), 1u) << errors;
+    EXPECT_THAT(errorLines[0], HasSubstr("run.play:1: monkey 1: the hero left the world, at (0.0, 0.0, 2"));
+    EXPECT_EQ(Drive({"--scene", "Yard", "--seed", "7"}, "monkey 2\n"), 0) << errors;
 }
 
 TEST_F(DriveRun, AFailedCheckExitsOneWithTheLineTheWantedAndTheActualValue) {
     EXPECT_EQ(Drive({"--scene", "Yard"}, "# comment\nwait 0.5\nexpect Runner.position.x > 2\n"), 1);
-    ASSERT_EQ(errors.size(), 1u) << Errors();
-    EXPECT_THAT(errors[0],
+    ASSERT_EQ(errorLines.size(), 1u) << errors;
+    EXPECT_THAT(errorLines[0],
                 HasSubstr("run.play:3: expect Runner.position.x > 2: wanted Runner.position.x > 2, got 0.5"));
 
     EXPECT_EQ(Drive({"--scene", "Yard"}, "until Runner.position.x >= 3 within 1\n"), 1);
-    ASSERT_EQ(errors.size(), 1u) << Errors();
-    EXPECT_THAT(errors[0], HasSubstr("wanted Runner.position.x >= 3, got 0.99"));
+    ASSERT_EQ(errorLines.size(), 1u) << errors;
+    EXPECT_THAT(errorLines[0], HasSubstr("wanted Runner.position.x >= 3, got 0.99"));
 }
 
 TEST_F(DriveRun, BadInputExitsTwoWithOneClearLine) {
@@ -141,8 +105,8 @@ TEST_F(DriveRun, BadInputExitsTwoWithOneClearLine) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Drive(c.args, c.script), 2) << c.script;
-        ASSERT_EQ(errors.size(), 1u) << c.script << "\n" << Errors();
-        EXPECT_THAT(errors[0], HasSubstr(c.line));
+        ASSERT_EQ(errorLines.size(), 1u) << c.script << "\n" << errors;
+        EXPECT_THAT(errorLines[0], HasSubstr(c.line));
     }
 }
 
@@ -150,10 +114,10 @@ TEST_F(DriveRun, AnUnwritableProfileIsLoggedAndPlayGoesOn) {
     Write("locked", "a file where a folder should be");
     std::string profile = (root_ / "locked" / "profile").string();
     EXPECT_EQ(Drive({"--scene", "Yard", "--profile", profile}, "set prefs.Volume 0.5\nwait 1.5\n"), 0);
-    ASSERT_GE(errors.size(), 2u) << Errors();
-    EXPECT_THAT(errors[0], HasSubstr("profile folder " + profile + " cannot be written"));
-    for (size_t i = 1; i < errors.size(); ++i)
-        EXPECT_THAT(errors[i], HasSubstr("could not write"));
+    ASSERT_GE(errorLines.size(), 2u) << errors;
+    EXPECT_THAT(errorLines[0], HasSubstr("profile folder " + profile + " cannot be written"));
+    for (size_t i = 1; i < errorLines.size(); ++i)
+        EXPECT_THAT(errorLines[i], HasSubstr("could not write"));
 }
 
 }  // namespace

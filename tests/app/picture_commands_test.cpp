@@ -2,7 +2,9 @@
 // triangles, and `sheet` says why it cannot draw when there is nobody to draw.
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "drive_fixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,36 +24,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PictureCommands : public ::testing::Test {
+class PictureCommands : public test::DriveFixture {
 protected:
     PictureCommands() {
-        char folder[] = "/tmp/zorv-picture-test-XXXXXX";
-        root_ = mkdtemp(folder);
         Write("content/scenes/Street.json", R"({"objects": [
             {"name": "Camera", "position": [0, 2, -6], "components": {"Camera": {}}},
             {"name": "Sun", "rotation": [50, 30, 0], "components": {"Sun": {}}},
             {"name": "Glow", "position": [0, 2, 0], "components": {"Billboard": {"size": [2, 2], "color": [1, 0, 0, 1]}}}
         ]})");
-    }
-    ~PictureCommands() override { fs::remove_all(root_); }
-
-    void Write(const std::string& path, const std::string& text) {
-        fs::create_directories((root_ / path).parent_path());
-        std::ofstream(root_ / path) << text;
-    }
-    int Drive(std::vector<std::string> args, const std::string& script) {
-        Write("run.play", script);
-        args.insert(args.begin(), "zorv-drive");
-        args.push_back((root_ / "run.play").string());
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        ::testing::internal::CaptureStdout();
-        ::testing::internal::CaptureStderr();
-        int code = DriveMain(int(argv.size()), argv.data(), root_ / "content");
-        output = ::testing::internal::GetCapturedStdout();
-        errors = ::testing::internal::GetCapturedStderr();
-        return code;
     }
 
     /// A whole number of the stats line; -1 when it has none.
@@ -59,9 +39,6 @@ protected:
         size_t at = output.find("\"" + name + "\":");
         return at == std::string::npos ? -1 : std::strtol(output.c_str() + at + name.size() + 3, nullptr, 10);
     }
-
-    fs::path root_;
-    std::string output, errors;
 };
 
 TEST_F(PictureCommands, ShotWritesThisFrameAtTheSizeAskedForAndStatsCountIt) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "drive_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,34 +27,10 @@ constexpr const char* kScene = R"({"objects": [
         {"name": "Sheet", "components": {"UiRect": {"size": [600, 300]}, "UiImage": {}}}]}
 ]})";
 
-class UiCommands : public ::testing::Test {
+class UiCommands : public test::DriveFixture {
 protected:
-    UiCommands() {
-        char folder[] = "/tmp/zorv-ui-drive-XXXXXX";
-        root_ = mkdtemp(folder);
-        Write("content/scenes/Buttons.json", kScene);
-    }
-    ~UiCommands() override { fs::remove_all(root_); }
-
-    void Write(const std::string& path, const std::string& text) {
-        fs::create_directories((root_ / path).parent_path());
-        std::ofstream(root_ / path) << text;
-    }
-
-    int Drive(const std::string& script) {
-        Write("run.play", script);
-        std::vector<std::string> args = {"zorv-drive", "--scene", "Buttons", (root_ / "run.play").string()};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        ::testing::internal::CaptureStderr();
-        int code = DriveMain(int(argv.size()), argv.data(), root_ / "content");
-        errors = ::testing::internal::GetCapturedStderr();
-        return code;
-    }
-
-    fs::path root_;
-    std::string errors;
+    UiCommands() { Write("content/scenes/Buttons.json", kScene); }
+    int Drive(const std::string& script) { return DriveFixture::Drive({"--scene", "Buttons"}, script); }
 };
 
 TEST_F(UiCommands, ClickFailsOnACoveredOrHiddenObject) {

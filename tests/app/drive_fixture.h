@@ -1,0 +1,57 @@
+#pragma once
+// A content folder and a script in a temporary folder of their own, and zorv-drive's run over them, in this
+// process:
+//
+//   struct MyTest : DriveFixture {};
+//   TEST_F(MyTest, Runs) {
+//       Write("content/scenes/Yard.json", R"({"objects": []})");
+//       EXPECT_EQ(Drive({"--scene", "Yard"}, "wait 1\n"), 0) << errors;
+//   }
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/drive/drive_main.h"
+#include "support/temp_folder.h"
+
+namespace app::test {
+
+class DriveFixture : public ::testing::Test {
+protected:
+    void Write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path) << text;
+    }
+
+    /// Runs with these arguments and the script; keeps what went to standard output and error.
+    int Drive(std::vector<std::string> args, const std::string& script) {
+        Write("run.play", script);
+        args.insert(args.begin(), "zorv-drive");
+        args.push_back((root_ / "run.play").string());
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
+        int code = DriveMain(int(argv.size()), argv.data(), root_ / "content");
+        output = ::testing::internal::GetCapturedStdout();
+        errors = ::testing::internal::GetCapturedStderr();
+        errorLines.clear();
+        std::istringstream lines(errors);
+        for (std::string line; std::getline(lines, line);)
+            errorLines.push_back(line);
+        return code;
+    }
+
+    eng::test::TempFolder temp_{"drive"};
+    std::filesystem::path root_ = temp_.path();
+    std::string output, errors;
+    std::vector<std::string> errorLines;
+};
+
+}  // namespace app::test
