@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/ui_picture.h"
 #include "engine/ui/ui_rect.h"
 
 #include "engine/data/fields.h"
@@ -21,6 +22,11 @@ void UiImage::Describe(Fields& f) {
     f("fillReversed", fillReversed);
     f("radialStart", radialStart, {.unit = "deg"});
     f("preserveAspect", preserveAspect);
+    f("picture", picture);
+}
+
+void UiImage::OnEnable() {
+    if (!texture && !picture.empty()) texture = LoadUiPicture(world(), picture);
 }
 
 void UiImage::SetFillAmount(float amount) {

@@ -2,6 +2,7 @@
 // A solid or textured rounded rectangle, tinted by its colour, optionally filled part-way.
 
 #include <memory>
+#include <string>
 
 #include "engine/tween/tween_targets.h"
 #include "engine/ui/draw_list.h"
@@ -18,10 +19,12 @@ public:
     bool fillReversed = false;
     float radialStart = 90;              ///< Degrees counter-clockwise from the right.
     std::shared_ptr<UiTexture> texture;  ///< None: solid colour.
+    std::string picture;                 ///< A PNG under content/ to use as the texture when none is set.
     bool preserveAspect = false;         ///< Fits the texture inside the rectangle without stretching it.
     Color stateTint{};                   ///< Set by a button on the same object: hover, pressed, disabled.
 
     void Describe(Fields& f) override;
+    void OnEnable() override;
     void Paint(UiPainter& painter, const UiRect& rect, float alpha) override;
 
     void SetFillAmount(float amount) override;
