@@ -10,7 +10,8 @@
 namespace eng {
 namespace {
 
-const WebResult& Wait(const std::shared_ptr<WebRequest>& request) {
+/// The request's result once done; a copy, since the request may be a temporary that ends with the call.
+WebResult Wait(const std::shared_ptr<WebRequest>& request) {
     for (int i = 0; i < 2000 && !request->done(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_TRUE(request->done());

@@ -126,10 +126,11 @@ TEST(AdsManagerTest, RewardsStillWorkWithAllAdsOff) {
 TEST(AdsManagerTest, ALaterFacadeGivesWayToTheFirst) {
     AdsFixture a;
     eng::Object& other = a.s.Create("OtherServices");
+    eng::Ref<eng::Object> otherRef(other);  // The object itself is freed at the end of the frame.
     other.Add<Ads_Manager>();
     a.s.Frame();
     EXPECT_EQ(Ads_Manager::instance, a.facade);
-    EXPECT_TRUE(other.IsDestroyed() || a.s.world.Find("OtherServices") == nullptr);
+    EXPECT_FALSE(otherRef) << "the later copy is gone";
     EXPECT_EQ(services::AdMediation::Instance(), a.facade);
 }
 

@@ -34,9 +34,9 @@ TEST(FadeScreen, StartsHiddenAndClearAndASecondOneGivesWay) {
     EXPECT_EQ(s.Alpha(), 0);
     EXPECT_TRUE(s.fade->object().persistent());
     FadeScreenZorv* second = s.Make("Second");
-    eng::Object* secondObject = &second->object();
+    eng::Ref<eng::Object> secondObject(second->object());  // Freed at the end of the frame.
     s.Frame();
-    EXPECT_TRUE(secondObject->IsDestroyed() || !s.world.Find("Second"));
+    EXPECT_FALSE(secondObject) << "the later copy is gone";
     EXPECT_EQ(FadeScreenZorv::Instance(), s.fade);
 }
 
