@@ -3,9 +3,11 @@
 //   build/bench/animation_bench
 //
 // Measured: about 6 microseconds an animator a frame, 100 walkers in 0.6 ms.
-// "allocs" counts heap allocations per animator and frame, through the replaced operator new below.
+// "allocs" counts heap allocations per animator and frame, through the program's counting operator new.
 
 #include <benchmark/benchmark.h>
+
+#include "app/drive/allocations.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -15,27 +17,6 @@
 #include "engine/animation/animation_module.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
-
-// The compiler cannot see that new and delete below are replaced as a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -89,7 +70,7 @@ void Frame(benchmark::State& state) {
     int count = int(state.range(0));
     Crowd crowd(count);
     int frame = 0;
-    long before = allocations.load();
+    long before = long(app::allocationCount.load());
     for (auto _ : state) {
         // Every 30 frames a tenth of the crowd starts a fade, so that fades are always running.
         if (++frame % 30 == 0)
@@ -98,7 +79,7 @@ void Frame(benchmark::State& state) {
         crowd.world.Frame(1.0 / 60);
     }
     state.counters["allocs"] =
-        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()) / count);
+        benchmark::Counter(double(long(app::allocationCount.load()) - before) / double(state.iterations()) / count);
 }
 BENCHMARK(Frame)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/drive/allocations.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -23,22 +25,17 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
-// The compiler cannot see that new and delete below are replaced as a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
 
-std::atomic<long> allocations{0};
-
 void* CountedAlignedAlloc(size_t size, int alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    app::allocationCount.fetch_add(1, std::memory_order_relaxed);
     return std::aligned_alloc(size_t(alignment), (size + alignment - 1) / alignment * alignment);
 }
 void CountedAlignedFree(void* p) {
     std::free(p);
 }
 void* CountedAlloc(size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    app::allocationCount.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size);
 }
 
@@ -51,18 +48,6 @@ struct CountSolverAllocations {
 } countSolverAllocations;
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -105,10 +90,10 @@ template <class F>
 double AllocationsPerQuery(const City& city, F&& query) {
     for (const Ray& r : city.rays)
         query(r);
-    long before = allocations.load();
+    long before = long(app::allocationCount.load());
     for (const Ray& r : city.rays)
         query(r);
-    return double(allocations.load() - before) / double(city.rays.size());
+    return double(long(app::allocationCount.load()) - before) / double(city.rays.size());
 }
 
 void RaycastWrapped(benchmark::State& state) {

@@ -4,9 +4,11 @@
 //
 // Frame/0 is a scene of busy objects and routines with every kind of wait; Frame/1 adds 20,000 inactive objects,
 // Frame/2 20,000 components without a per-frame hook. Their times should stay within 10 % of Frame/0. "allocs" counts
-// heap allocations per iteration, through the replaced operator new below.
+// heap allocations per iteration, through the program's counting operator new.
 
 #include <benchmark/benchmark.h>
+
+#include "app/drive/allocations.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -16,49 +18,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
-// The compiler cannot see that new and delete below are replaced as a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
 // The standard library's temporary buffers use the forms that return null instead of throwing.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -133,11 +93,11 @@ void Frame(benchmark::State& state) {
     AddExtra(world, int(state.range(0)));
     for (int i = 0; i < 100; ++i)
         world.Frame(1.0 / 60.0);
-    long before = allocations.load();
+    long before = long(app::allocationCount.load());
     for (auto _ : state)
         world.Frame(1.0 / 60.0);
     state.counters["allocs"] =
-        benchmark::Counter(double(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(long(app::allocationCount.load()) - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(Frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -148,11 +108,11 @@ void RaiseEvent(benchmark::State& state) {
         event.Add(&world.CreateObject("ear").Add<Pulser>(), &Pulser::Hear);
     int heard = 0;
     event.Add([&heard](int n) { heard += n; });
-    long before = allocations.load();
+    long before = long(app::allocationCount.load());
     for (auto _ : state)
         event.Raise(1);
     state.counters["allocs"] =
-        benchmark::Counter(double(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(long(app::allocationCount.load()) - before), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(heard);
 }
 BENCHMARK(RaiseEvent);
@@ -170,11 +130,11 @@ void ResumeRoutines(benchmark::State& state) {
     };
     for (int i = 0; i < 10; ++i)
         step();
-    long before = allocations.load();
+    long before = long(app::allocationCount.load());
     for (auto _ : state)
         step();
     state.counters["allocs"] =
-        benchmark::Counter(double(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(long(app::allocationCount.load()) - before), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations() * kRoutines);
 }
 BENCHMARK(ResumeRoutines);
