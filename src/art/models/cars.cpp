@@ -91,27 +91,15 @@ constexpr CarShape kSports{0.95f,
                            {1, 1, 1, 1},
                            true,
                            true};
-// The police saloon: the same proportions as the saloon, in navy with white doors and a light bar.
-constexpr CarShape kPolice{0.9f,
-                           2.3f,
-                           -2.25f,
-                           {{{-2.2f, 0.3f},
-                             {2.2f, 0.3f},
-                             {2.3f, 0.52f},
-                             {2.2f, 0.78f},
-                             {1.1f, 0.92f},
-                             {-1.8f, 0.98f},
-                             {-2.25f, 0.92f},
-                             {-2.28f, 0.45f}}},
-                           {{{-1.45f, 0.96f}, {1.05f, 0.91f}, {0.2f, 1.44f}, {-1.0f, 1.46f}}},
-                           0.13f,
-                           0.72f,
-                           2.26f,
-                           -2.26f,
-                           {0.1f, 0.15f, 0.32f, 1},
-                           {0.96f, 0.97f, 1, 1},
-                           false,
-                           true};
+/// The saloon's shape in other colours.
+constexpr CarShape Repainted(CarShape shape, Color paint, Color stripe, bool stripeOn) {
+    shape.paint = paint;
+    shape.stripe = stripe;
+    shape.stripeOn = stripeOn;
+    return shape;
+}
+// The police saloon: the saloon's proportions, in navy with white doors and a light bar.
+constexpr CarShape kPolice = Repainted(kSedan, {0.1f, 0.15f, 0.32f, 1}, {0.96f, 0.97f, 1, 1}, true);
 // A city bus: a tall box with rounded ends and a band of windows.
 constexpr CarShape kBus{1.25f,
                         5.3f,
