@@ -61,6 +61,7 @@ void ParticleSystem::Describe(Fields& f) {
     f("startColor", startColor);
     f("endColor", endColor);
     f("soft", soft);
+    f("streakSeconds", streakSeconds, {.unit = "s", .min = 0});
     f("additive", additive);
     f("worldSpace", worldSpace);
     f.Method("Play", &ParticleSystem::Play);
@@ -169,7 +170,16 @@ void ParticleSystem::Collect(DrawCollector& out) {
         float t = Clamp01(p.age / lifetime);
         float size = LerpUnclamped(startSize, endSize, t);
         Vec3 at = worldSpace ? p.position : Vec3(m * Vec4(p.position, 1));
-        out.AddSprite(at, Vec2(size), Mix(startColor, endColor, t), shape, BlendOf(additive), p.rotation);
+        Color color = Mix(startColor, endColor, t);
+        if (streakSeconds > 0) {
+            Vec3 flight = worldSpace ? p.velocity : Vec3(m * Vec4(p.velocity, 0));
+            const Vec3 ends[2] = {at - flight * streakSeconds, at};
+            Color tail = color;
+            tail.a = 0;
+            out.AddRibbon(ends, size, size, tail, color, BlendOf(additive));
+            continue;
+        }
+        out.AddSprite(at, Vec2(size), color, shape, BlendOf(additive), p.rotation);
     }
 }
 

@@ -10,7 +10,8 @@
 
 namespace eng {
 
-/// Sparks, smoke, dust and splashes: round or square dots thrown from the transform along its forward.
+/// Sparks, smoke, dust, splashes and rain: round or square dots, or streaks along their flight, thrown from the
+/// transform along its forward.
 class ParticleSystem final : public Visual {
 public:
     bool playOnStart = true;
@@ -29,6 +30,9 @@ public:
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 0};
     bool soft = true;  ///< Round dots; false: squares.
+    /// Above 0 each particle is a streak from where it is back to where it was this many seconds ago (rain, sparks);
+    /// its width is the particle's size.
+    float streakSeconds = 0;
     bool additive = false;
     bool worldSpace = true;  ///< Particles stay where they were born when the emitter moves.
 
