@@ -5,6 +5,7 @@
 #include "common/game_debug_zorv.h"
 #include "common/ports/damage_numbers.h"
 #include "common/ports/port.h"
+#include "core/items/item_attacher.h"
 #include "engine/data/fields.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
@@ -28,6 +29,7 @@ void Damagable::Describe(eng::Fields& f) {
 void Damagable::OnCreate() {
     SetCurrentHealth(MaxHealth());
     SetCurrentBreath(MaxBreath());
+    itemAttacher.Reset(Get<ItemAttacher>());
 }
 
 void Damagable::TakeDamage(float damage, HitType damageType, QM_CombatCore::FighterCore* attacker) {
@@ -66,8 +68,7 @@ void Damagable::UpdateBreath() {
 }
 
 float Damagable::GetDefense() const {
-    // Armour is what the object's item attacher holds; an object without one has no defence.
-    return 0;
+    return itemAttacher ? itemAttacher->GetTotalDefense() : 0;
 }
 
 std::unique_ptr<SaveData> Damagable::CaptureState() {

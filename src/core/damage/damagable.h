@@ -13,6 +13,8 @@ class FighterCore;
 
 namespace QM_Core {
 
+class ItemAttacher;
+
 struct DamagableSaveData : SaveData {
     float currentHealth = 0;
 };
@@ -20,6 +22,7 @@ struct DamagableSaveData : SaveData {
 class Damagable : public eng::Component, public ISavable {
 public:
     HitType canBeDamagedBy = HitType::Any;  ///< Any accepts every hit; otherwise only hits of exactly this kind.
+    eng::Ref<ItemAttacher> itemAttacher;    ///< What the object wears, found at creation; may be absent.
 
     eng::Event<> OnHealthUpdated;   ///< After every health change made here.
     eng::Event<> OnBreathUpdating;  ///< After every breath change made here, and on request.
@@ -56,7 +59,7 @@ public:
     void UpdateBreath();
 
     bool IsDead() const { return CurrentHealth() <= 0; }
-    /// The defence of the armour the object wears; 0 without armour.
+    /// The defence of the armour the object's item attacher holds; 0 without one.
     float GetDefense() const;
 
     std::unique_ptr<SaveData> CaptureState() override;
