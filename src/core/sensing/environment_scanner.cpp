@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/game_debug_zorv.h"
+#include "core/player/i_character.h"
 #include "engine/data/fields.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -57,6 +58,7 @@ void EnvironmentScanner::Describe(eng::Fields& f) {
 }
 
 void EnvironmentScanner::OnEnable() {
+    player.Reset(Get<QM_Core::ICharacter>());
     int ledge = world().layers().Index("Ledge");
     if (ledge < 0) {
         GameDebugZorv::LogWarning("[EnvironmentScanner] {}: no layer named Ledge; the masks stay as set", name());
@@ -72,7 +74,7 @@ eng::Physics& EnvironmentScanner::physics() const {
 }
 
 float EnvironmentScanner::Gravity() const {
-    return physics().gravity().y;
+    return player ? player->Gravity() : physics().gravity().y;
 }
 
 eng::Vec3 EnvironmentScanner::Position() const {

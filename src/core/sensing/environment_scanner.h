@@ -24,6 +24,10 @@ class Physics;
 class Transform;
 }  // namespace eng
 
+namespace QM_Core {
+class ICharacter;
+}
+
 namespace QM_ThirdPerson {
 
 class EnvironmentScanner : public eng::Component {
@@ -50,6 +54,8 @@ public:
     eng::Vec2 boxCastRange{0.1f, 1.2f};                 ///< m, half width of the arc casts at the start and after 1 s.
     eng::Vec3 parabolaBoxCastHalf{0.1f, 0.01f, 0.01f};  ///< m, half extents of the arc casts.
     eng::Vec3 downwardBoxCastHalf{0.1f, 0.01f, 0.2f};   ///< m, half extents of the ground casts.
+    /// The character on the same object, found when enabled: its gravity shapes the jump arc.
+    eng::Ref<QM_Core::ICharacter> player;
 
     // Record of the last successful jump search, for inspection and drawing.
     eng::Vec3 lastMoveDir{0};
@@ -123,7 +129,7 @@ public:
 
 private:
     eng::Physics& physics() const;
-    /// m/s², negative: the character's when it has one.
+    /// m/s², negative: the character's, or the world's on an object that is no character.
     float Gravity() const;
     eng::Vec3 Position() const;
     eng::Vec3 Forward() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/player/i_character.h"
 #include "core/sensing/swing_ledge.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -212,6 +213,35 @@ TEST(EnvironmentScanner, AJumpOverLevelGroundOrIntoAWallFindsNoLandingPlace) {
     JumpData blocked = walled.Hero().FindPointToJump({0, 0, 1}, 4.5f, 1, false);
     EXPECT_FALSE(blocked.jumpPointFound);
     EXPECT_EQ(blocked.pointBeforeledge, walled.start);
+}
+
+/// A character that falls four times as fast as the world's bodies do.
+class HeavyCharacter : public eng::Component, public QM_Core::ICharacter {
+public:
+    float Gravity() const override { return -40; }
+    eng::Animator* Animator() const override { return nullptr; }
+    void SetAnimator(eng::Animator*) override {}
+    bool UseRootMotion() const override { return false; }
+    void SetUseRootMotion(bool) override {}
+    Vec3 MoveDir() const override { return Vec3(0); }
+    bool IsGrounded() const override { return true; }
+    bool PreventAllSystems() const override { return false; }
+    void SetPreventAllSystems(bool) override {}
+    bool WaitToStartSystem() const override { return false; }
+    void SetWaitToStartSystem(bool) override {}
+    void OnStartSystem(QM_Core::SystemBase&, bool) override {}
+    void OnEndSystem(QM_Core::SystemBase&) override {}
+};
+
+TEST(EnvironmentScanner, TheJumpArcFallsWithTheCharactersGravity) {
+    Yard y;
+    y.Ground();
+    y.Hero();
+    y.hero->SetActive(false);
+    y.hero->Add<HeavyCharacter>();
+    y.hero->SetActive(true);
+    JumpData heavy = y.scanner->FindPointToJump({0, 0, 1}, 4.5f, 1, false);
+    EXPECT_LT(heavy.pointBeforeledge.z, y.start.z + 2.5f) << "it comes down sooner than under the world's gravity";
 }
 
 /// The character at the edge of a platform, a 1.5 m gap with nothing below, and a platform from 2 m to 7.5 m ahead.
