@@ -540,12 +540,12 @@ private:
         // Training kit in bright colours, so that each piece reads at a glance.
         Color stone{0.3f, 0.62f, 0.86f, 1}, wood{0.72f, 0.52f, 0.32f, 1}, orange{0.98f, 0.68f, 0.2f, 1};
         int ob = plan_.layers.obstacle;
-        // Steps up to a platform 2 m high with 3 m of clear ground in front, and a 4.5 m drop facing a wall.
+        // Steps up to a platform 2 m high with 3 m of clear ground in front, and a 4.5 m drop facing a wall 2 m out.
         for (int s = 0; s < 5; ++s)
             AddBlock(c + Vec3(-22, 0, -20 + float(s) * 0.8f), {4, 0.4f * float(s + 1), 0.8f}, stone, ob, "Step");
         AddBlock(c + Vec3(-22, 0, -14.5f), {6, 2.0f, 6}, orange, ob, "LowDrop");
         AddBlock(c + Vec3(-10, 0, -22), {6, 4.5f, 6}, stone, ob, "HighDrop");
-        AddBlock(c + Vec3(-10, 0, -14.5f), {8, 3, 0.6f}, Shade(stone, 0.9f), ob, "DropWall");
+        AddBlock(c + Vec3(-10, 0, -16.8f), {8, 3, 0.6f}, Shade(stone, 0.9f), ob, "DropWall");
         // Vault walls: one thin, one deep box; a narrow beam.
         AddBlock(c + Vec3(0, 0, -20), {4, 1.0f, 0.35f}, orange, ob, "VaultWall");
         AddBlock(c + Vec3(6, 0, -20), {2.5f, 1.1f, 1.2f}, stone, ob, "VaultBox");

@@ -10,7 +10,8 @@
 namespace QM_ThirdPerson {
 namespace {
 eng::ComponentRegistration<HeroChaseCamera> registration("HeroChaseCamera");
-}
+constexpr float kTeleportDistance = 10;  // m the hero may move in one frame before it counts as a teleport
+}  // namespace
 
 void HeroChaseCamera::Describe(eng::Fields& f) {
     f("target", target);
@@ -42,11 +43,14 @@ void HeroChaseCamera::OnLateUpdate() {
         pitch = eng::Clamp(pitch - look.y * lookSpeed, minPitch, maxPitch);
     }
     eng::Vec3 wanted = FocusPoint();
-    // A teleport is followed at once rather than chased across the map.
-    if (eng::Distance(wanted, focus_) > 20)
-        focus_ = wanted, focusVelocity_ = eng::Vec3(0);
-    else
+    // After a teleport the camera starts again behind him rather than chasing him across the map.
+    if (eng::Distance(wanted, focus_) > kTeleportDistance) {
+        focus_ = wanted;
+        focusVelocity_ = eng::Vec3(0);
+        yaw_ = target->transform().eulerAngles().y;
+    } else {
         focus_ = eng::SmoothDamp(focus_, wanted, focusVelocity_, followSmoothTime, world().time().unscaledDeltaTime);
+    }
     eng::Quat look = eng::Euler(eng::Vec3(pitch, yaw_, 0));
     transform().SetPose(focus_ - look * eng::kForward * distance, look);
 }

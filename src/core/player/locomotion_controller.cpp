@@ -153,6 +153,11 @@ void LocomotionController::OnDisable() {
     if (!object().activeInHierarchy()) CloseInterruptedSteps();
 }
 
+uint32_t LocomotionController::ObstacleMask() const {
+    // Without a scanner, what its mask starts as: the default layer.
+    return environmentScanner_ ? environmentScanner_->ObstacleLayer() : 1u;
+}
+
 float LocomotionController::DeltaTime() const {
     return world().time().deltaTime;
 }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ports/hero_parts.h"
 #include "core/player/i_character.h"
 #include "core/player/system_base.h"
 #include "engine/data/enum_names.h"
@@ -46,7 +47,8 @@ constexpr auto EnumNames(BalanceWalkDetectionType) {
 
 class LocomotionController : public QM_Core::SystemBase,
                              public QM_Core::ICharacter,
-                             public QM_Core::LocomotionICharacter {
+                             public QM_Core::LocomotionICharacter,
+                             public IHeroMover {
 public:
     float sprintSpeed = 6.5f;    ///< m/s
     float runSpeed = 4.5f;       ///< m/s
@@ -144,7 +146,7 @@ public:
     /// Crouched or balancing.
     bool IsCrouching() const { return crouchVal_ > 0.3f; }
     /// Straight into the full crouch, until the next detection.
-    void SnapToEdgeCrouch();
+    void SnapToEdgeCrouch() override;
     /// The running 180-degree turn, when the stick reverses; true when it started.
     bool Turnback();
     void SetTargetRotation(eng::Vec3 moveDir, eng::Quat& targetRotation);
@@ -162,9 +164,11 @@ public:
                                     bool hasTargetRotation, eng::Quat targetRotation, bool setMoveAmount);
     void OnFocusSystem(QM_Core::SystemBase& systemBase);
     void OnUnFocusSystem(QM_Core::SystemBase& systemBase);
+    /// Frees the hands for an action; systems wait while WaitToStartSystem is set.
+    void UnEquipCurrentItem();
     /// Teleports; the rotation is kept when none is given.
     void SetPosition(eng::Vec3 targetPos);
-    void SetPosition(eng::Vec3 targetPos, eng::Quat targetRot);
+    void SetPosition(eng::Vec3 targetPos, eng::Quat targetRot) override;
     void EnableRootMotion() { useRootMotion_ = true; }
     void DisableRootMotion() { useRootMotion_ = false; }
 
@@ -210,6 +214,7 @@ private:
 
     QM_Core::PlayerController* hub() const { return playerController_.Get(); }
     float DeltaTime() const;
+    uint32_t ObstacleMask() const;
 
     eng::Ref<QM_Core::PlayerController> playerController_;
     eng::Ref<eng::Animator> animator_;

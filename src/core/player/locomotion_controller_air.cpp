@@ -63,12 +63,10 @@ void LocomotionController::VerticalJump() {
     auto* physics = world().module<eng::Physics>();
     auto* a = Animator();
     eng::Transform* head = a ? a->GetBone(eng::Bone::Head) : nullptr;
-    if (physics && environmentScanner_) {
+    if (physics) {
         eng::Vec3 from = head ? head->position() : transform().position() + eng::kUp * 1.7f;
         eng::RaycastHit hit;
-        if (physics->SphereCast(from, kHeadProbeRadius, eng::kUp, hit, headHeightThreshold,
-                                environmentScanner_->ObstacleLayer()))
-            return;
+        if (physics->SphereCast(from, kHeadProbeRadius, eng::kUp, hit, headHeightThreshold, ObstacleMask())) return;
     }
     StartRoutine(HandleVerticalJump());
 }
@@ -119,7 +117,7 @@ eng::Routine LocomotionController::Landing() {
     }
     MoveCapsule(eng::Vec3(0, -1, 0));
     auto* physics = world().module<eng::Physics>();
-    uint32_t obstacles = environmentScanner_ ? environmentScanner_->ObstacleLayer() : 1u;
+    uint32_t obstacles = ObstacleMask();
     eng::Vec3 pos = t.position(), fwd = t.forward();
     eng::RaycastHit hit;
     bool obstacle = physics && physics->BoxCast(pos + eng::kUp * 1.0f, eng::Vec3(0.3f, 0.9f, 0.01f), fwd, hit,
@@ -136,7 +134,6 @@ eng::Routine LocomotionController::Landing() {
     useRootMotion_ = true;
     if (groundAhead && !obstacle) {
         rolling_ = true;
-        // TODO(items): the item equipper's switching is held here once the hero carries one.
         co_await DoLocomotionAction("FallingToRoll", false, true, false, &LocomotionController::RollComplete, 0.1f,
                                     false, eng::Identity(), true);
     } else {
@@ -255,11 +252,16 @@ void LocomotionController::OnStartSystem(QM_Core::SystemBase& system, bool needH
     OnFocusSystem(system);
     targetRotation_ = transform().rotation();
     currentVelocity_ = eng::Vec3(0);
-    // TODO(items): needHandsForAction puts the held item away once the hero carries an item equipper.
-    (void)needHandsForAction;
+    if (needHandsForAction) UnEquipCurrentItem();
     StartRoutine(TweenParameter(P::moveAmount, kParameterTween));
     StartRoutine(TweenParameter(P::rotation, kParameterTween));
     StartRoutine(TweenParameter(P::idleType, kParameterTween));
+}
+
+void LocomotionController::UnEquipCurrentItem() {
+    // The hero carries no item equipper, so the hands are already free and the action may start at once.
+    WaitToStartSystem_ = true;
+    WaitToStartSystem_ = false;
 }
 
 void LocomotionController::OnFocusSystem(QM_Core::SystemBase& systemBase) {
@@ -318,7 +320,6 @@ void LocomotionController::SetPosition(eng::Vec3 targetPos, eng::Quat targetRot)
     transform().SetPose(targetPos, targetRot);
     targetRotation_ = transform().rotation();
     if (capsule) capsule->SetEnabled(true);
-    // TODO(world): the hero's velocity limiter restarts its measurement here once it can be reached.
 }
 
 void LocomotionController::OnRootMotion() {

@@ -43,7 +43,7 @@ std::pair<eng::Vec3, eng::Vec3> LocomotionController::LedgeMovement(eng::Vec3 D,
     auto* physics = world().module<eng::Physics>();
     if (eng::SqrLength(D) < kTiny || !physics) return {D, V};
     float ledgeHeight = environmentScanner_ ? environmentScanner_->ledgeHeightThreshold : 1;
-    uint32_t mask = environmentScanner_ ? environmentScanner_->ObstacleLayer() : 1u;
+    uint32_t mask = ObstacleMask();
     auto* a = Animator();
     bool low = a && a->GetFloat(P::idleType) > 0.5f;
     float width = low ? 0.2f : 0.4f, reach = low ? 0.1f : 0.2f;
