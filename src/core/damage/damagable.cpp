@@ -5,10 +5,12 @@
 #include "common/game_debug_zorv.h"
 #include "common/ports/damage_numbers.h"
 #include "common/ports/port.h"
+#include "core/animation/anim_graph.h"
 #include "core/items/item_attacher.h"
 #include "engine/data/fields.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 
 namespace QM_Core {
 namespace {
@@ -30,6 +32,20 @@ void Damagable::OnCreate() {
     SetCurrentHealth(MaxHealth());
     SetCurrentBreath(MaxBreath());
     itemAttacher.Reset(Get<ItemAttacher>());
+    animGraph.Reset(Get<AnimGraph>());
+}
+
+void Damagable::Dead(std::vector<AnimGraphClipInfo> deathAnimations, std::function<void()> onDead) {
+    StartRoutine(DeadRoutine(std::move(deathAnimations), std::move(onDead)));
+}
+
+eng::Routine Damagable::DeadRoutine(std::vector<AnimGraphClipInfo> deathAnimations, std::function<void()> onDead) {
+    if (AnimGraph* graph = animGraph.Get(); graph && !deathAnimations.empty()) {
+        const AnimGraphClipInfo& chosen =
+            deathAnimations[size_t(world().random().Range(0, int(deathAnimations.size())))];
+        co_await graph->CrossfadeAsync(chosen.clip, &chosen, false, false, false, Mask::Null, false, 0.2f, 0.2f, 1);
+    }
+    if (onDead) onDead();
 }
 
 void Damagable::TakeDamage(float damage, HitType damageType, QM_CombatCore::FighterCore* attacker) {

@@ -2,10 +2,14 @@
 // Health and breath of anything that can be hurt: the hero, fighters, civilians, vehicles and props.
 // Every damage source of the game ends in TakeDamage, after asking CanTakeHit itself.
 
+#include <functional>
+#include <vector>
+
 #include "core/damage/hit_type.h"
 #include "core/util/savable.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/scene/routine.h"
 
 namespace QM_CombatCore {
 class FighterCore;
@@ -13,7 +17,9 @@ class FighterCore;
 
 namespace QM_Core {
 
+class AnimGraph;
 class ItemAttacher;
+struct AnimGraphClipInfo;
 
 struct DamagableSaveData : SaveData {
     float currentHealth = 0;
@@ -23,6 +29,7 @@ class Damagable : public eng::Component, public ISavable {
 public:
     HitType canBeDamagedBy = HitType::Any;  ///< Any accepts every hit; otherwise only hits of exactly this kind.
     eng::Ref<ItemAttacher> itemAttacher;    ///< What the object wears, found at creation; may be absent.
+    eng::Ref<AnimGraph> animGraph;          ///< Plays death clips; found at creation, may be absent.
 
     eng::Event<> OnHealthUpdated;   ///< After every health change made here.
     eng::Event<> OnBreathUpdating;  ///< After every breath change made here, and on request.
@@ -59,6 +66,9 @@ public:
     void UpdateBreath();
 
     bool IsDead() const { return CurrentHealth() <= 0; }
+    /// Plays one of the death clips at random over the whole body, holding its last pose, then calls onDead.
+    /// With no clip or no animation graph, onDead runs at once.
+    void Dead(std::vector<AnimGraphClipInfo> deathAnimations, std::function<void()> onDead);
     /// The defence of the armour the object's item attacher holds; 0 without one.
     float GetDefense() const;
 
@@ -67,6 +77,8 @@ public:
     std::type_index GetSavaDataType() const override { return typeid(DamagableSaveData); }
 
 private:
+    eng::Routine DeadRoutine(std::vector<AnimGraphClipInfo> deathAnimations, std::function<void()> onDead);
+
     float maxHealth_ = 100;
     float maxBreath_ = 100;
     float currentHealth_ = 100;
