@@ -80,6 +80,12 @@ void AnimGraph::OnCreate() {
     CreateGraph();
 }
 
+void AnimGraph::OnStart() {
+    // An animator added after this component was not there to be found at creation.
+    if (animator || !(animator = Get<eng::Animator>())) return;
+    CreateGraph();
+}
+
 void AnimGraph::OnDestroy() {
     if (eng::Animator* a = animator.Get()) a->graph().Clear();
 }

@@ -99,6 +99,7 @@ public:
 
     void Describe(eng::Fields& f) override;
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 

@@ -1,5 +1,6 @@
 #include "core/animation/anim_graph_clip_info.h"
 
+#include "core/animation/type_cache.h"
 #include "engine/animation/clip.h"
 #include "engine/data/fields.h"
 
@@ -11,6 +12,10 @@ float AnimGraphClipInfo::frameRate() const {
 
 float AnimGraphClipInfo::length() const {
     return clip ? clip->duration() : 0.0f;
+}
+
+const EventTargetType* AnimGraphClipInfo::FindTypeByName(std::string_view className) {
+    return TypeCache::FindTypeByName(className);
 }
 
 void AnimGraphClipInfo::Describe(eng::Fields& f) {

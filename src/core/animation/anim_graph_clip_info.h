@@ -2,6 +2,7 @@
 // How the animation graph plays one clip: transitions, a speed curve (optionally as the game's time scale),
 // gravity during the action, timed events and end events. Items, attacks, reactions and missions hold these.
 
+#include <string_view>
 #include <vector>
 
 #include "core/animation/animation_event_data.h"
@@ -13,6 +14,8 @@ class Clip;
 }
 
 namespace QM_Core {
+
+struct EventTargetType;
 
 struct AnimGraphClipInfo {
     eng::Clip* clip = nullptr;
@@ -35,6 +38,8 @@ struct AnimGraphClipInfo {
     float frameRate() const;  ///< 30 without a clip.
     float length() const;     ///< s; 0 without a clip.
     explicit operator eng::Clip*() const { return clip; }
+    /// The type that clip events of this name call into; see TypeCache.
+    static const EventTargetType* FindTypeByName(std::string_view className);
 
     void Describe(eng::Fields& f);
 };

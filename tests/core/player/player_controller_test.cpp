@@ -8,6 +8,7 @@
 #include "core/damage/damagable.h"
 #include "core/player/i_character.h"
 #include "engine/animation/animation_fixture.h"
+#include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
@@ -165,6 +166,38 @@ TEST_F(PlayerControllerTest, PreventAllSystemsStopsDispatchButRootMotionStillRea
     EXPECT_EQ(FixedOnly(), Journal{});
     hub.OnRootMotion();
     EXPECT_EQ(journal, Journal{"Bm"});
+}
+
+TEST(PlayerControllerRootMotion, WithNothingFocusedTheHubMovesTheHeroByTheAnimatorsRootMotion) {
+    AnimationFixture s;
+    s.AddClip(eng::test::ReachClip("Step", 1.0f, eng::Vec3(0, 0, 1)));
+    s.BaseLayer().states = {eng::test::StateOf("Step", "Step")};
+    eng::Animator& anim = s.MakeCharacter();
+    eng::Object& hero = anim.object();
+    hero.SetActive(false);
+    auto& character = hero.Add<StubCharacter>();
+    auto& hub = hero.Add<PlayerController>();
+    hero.SetActive(true);
+    ASSERT_EQ(hub.animator.Get(), &anim);
+    s.Step(0.3);
+    EXPECT_NEAR(hero.transform().position().z, 0, 1e-5);  // root motion is the hub's, and it is off
+    character.useRootMotion = true;
+    s.Step(1.0);
+    EXPECT_NEAR(hero.transform().position().z, 0.5f, 0.02f);  // the half metre the root travels after 0.3 s
+}
+
+TEST(PlayerControllerContent, SystemsAreListedByClassNameAndUnknownOnesAreReported) {
+    eng::test::SceneFixture s;
+    std::vector<std::string> errors;
+    int sink = eng::log::AddSink([&](eng::log::Level level, std::string_view line) {
+        if (level == eng::log::Level::Error) errors.emplace_back(line);
+    });
+    eng::Object* hero = s.Build(R"({"name": "Hero", "components": {
+        "Damagable": {}, "PlayerController": {"managedScripts": ["DamageTester", "NoSuchSystem"]}}})");
+    eng::log::RemoveSink(sink);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->Get<PlayerController>()->managedScripts.empty());  // neither names a system
+    EXPECT_EQ(errors.size(), 2u);
 }
 
 TEST_F(PlayerControllerTest, StateCallbacksFollowThePreviousAndCurrentStates) {
