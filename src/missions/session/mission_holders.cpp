@@ -1,0 +1,28 @@
+#include "missions/session/mission_holders.h"
+
+#include "engine/data/fields.h"
+#include "engine/scene/registry.h"
+
+namespace OpenWorldZorv {
+namespace {
+eng::ComponentRegistration<FightMissionsHolder> fight("FightMissionsHolder");
+eng::ComponentRegistration<BossMissionsHolder> boss("BossMissionsHolder");
+eng::ComponentRegistration<ParkourMissionHolder> parkour("ParkourMissionHolder");
+}  // namespace
+
+void FightMissionsHolder::Describe(eng::Fields& f) {
+    GameMissionsHolder::Describe(f);
+    f("fightPoints", fightPoints);
+}
+
+void BossMissionsHolder::Describe(eng::Fields& f) {
+    GameMissionsHolder::Describe(f);
+    f("fightPoints", fightPoints);
+}
+
+void ParkourMissionHolder::Describe(eng::Fields& f) {
+    GameMissionsHolder::Describe(f);
+    f("parkourPoints", parkourPoints);
+}
+
+}  // namespace OpenWorldZorv

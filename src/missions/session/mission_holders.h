@@ -1,0 +1,39 @@
+#pragma once
+// The holders of the gameplay scene, one for each kind of mission that has its points in the city.
+
+#include "missions/points/mission_points.h"
+#include "missions/session/game_missions_holder.h"
+
+namespace OpenWorldZorv {
+
+class FightMissionsHolder final : public BaseMissionsHolder<FightMissionPoint> {
+public:
+    std::vector<eng::Ref<FightMissionPoint>> fightPoints;
+
+    void Describe(eng::Fields& f) override;
+    const std::vector<eng::Ref<FightMissionPoint>>& MissionPoints() const override { return fightPoints; }
+    MissionType missionType() const override { return MissionType::Fight; }
+    GameMusicState MissionMusicState() const override { return GameMusicState::FightMission; }
+};
+
+class BossMissionsHolder final : public BaseMissionsHolder<FightMissionPoint> {
+public:
+    std::vector<eng::Ref<FightMissionPoint>> fightPoints;
+
+    void Describe(eng::Fields& f) override;
+    const std::vector<eng::Ref<FightMissionPoint>>& MissionPoints() const override { return fightPoints; }
+    MissionType missionType() const override { return MissionType::BossFight; }
+    GameMusicState MissionMusicState() const override { return GameMusicState::BossFight; }
+};
+
+class ParkourMissionHolder final : public BaseMissionsHolder<ParkourMissionPoint> {
+public:
+    std::vector<eng::Ref<ParkourMissionPoint>> parkourPoints;
+
+    void Describe(eng::Fields& f) override;
+    const std::vector<eng::Ref<ParkourMissionPoint>>& MissionPoints() const override { return parkourPoints; }
+    MissionType missionType() const override { return MissionType::Parkour; }
+    GameMusicState MissionMusicState() const override { return GameMusicState::ParkourMission; }
+};
+
+}  // namespace OpenWorldZorv

@@ -1,0 +1,200 @@
+#include "missions/session/game_manager_zorv.h"
+
+#include <gtest/gtest.h>
+
+#include "common/economy/player_economy_manager.h"
+#include "engine/platform/prefs.h"
+#include "missions/support/mission_fixture.h"
+
+namespace {
+
+using missions_test::MissionWorld;
+using missions_test::TestObjective;
+using namespace OpenWorldZorv;
+
+struct SessionTest : ::testing::Test {
+    MissionWorld m;
+    std::vector<std::vector<TestObjective*>> objectives{3};
+    std::vector<FightMissionPoint*> points;
+    GameManagerZorv* session = nullptr;
+    FightMissionsHolder* holder = nullptr;
+
+    void Make(int storedLevel, bool autoMissions = false) {
+        m.s.world.prefs().SetInt("Fight_LevelKey", storedLevel);
+        for (int i = 0; i < 3; ++i)
+            points.push_back(&m.Point("Fight" + std::to_string(i), objectives[size_t(i)], 1));
+        eng::Object& host = m.s.CreateInactive("Session");
+        holder = &m.s.Create("FightHolder", &host).Add<FightMissionsHolder>();
+        for (auto* p : points)
+            holder->fightPoints.emplace_back(p);
+        session = &host.Add<GameManagerZorv>();
+        session->MissionsHolders.emplace_back(holder);
+        session->isAutoActiveMission = autoMissions;
+        session->AutoActiveMissions.emplace_back(holder);
+        host.SetActive(true);
+        m.s.Frame();
+    }
+    bool Shown(int i) { return points[size_t(i)]->CheckPoint->activeSelf(); }
+    bool Running(int i) { return points[size_t(i)]->missionController->object().activeSelf(); }
+};
+
+TEST_F(SessionTest, ThreeSecondsInEachKindSelectsThePointOfItsStoredLevel) {
+    Make(2);
+    m.s.Step(2.9);
+    EXPECT_FALSE(Shown(2));
+    m.s.Step(0.2);
+    EXPECT_FALSE(Shown(0));
+    EXPECT_FALSE(Shown(1));
+    EXPECT_TRUE(Shown(2));
+    EXPECT_EQ(holder->ActivePoint(), points[2]);
+    EXPECT_FALSE(m.hud->ObjectiveText->text.empty()) << "a line asking to reach a checkpoint";
+}
+
+TEST_F(SessionTest, OnceEveryPointWasPlayedAnyOneIsSelected) {
+    Make(3);
+    m.s.Step(3.1);
+    int shown = int(Shown(0)) + int(Shown(1)) + int(Shown(2));
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SessionTest, AWonMissionRaisesTheLevelAndPaysTheTierOfItsTime) {
+    Make(0);
+    m.hud->ResultPanel->rewardTiers.resize(2);
+    m.hud->ResultPanel->rewardTiers[0] = {60, 200, {}, {}};
+    m.hud->ResultPanel->rewardTiers[1] = {120, 150, {}, {}};
+    m.s.Step(3.1);
+    int cashBefore = PlayerEconomyManager::CurrentCash(m.s.world);
+    points[0]->OnStartMission();
+    EXPECT_FALSE(Shown(0));
+    EXPECT_TRUE(Running(0));
+    EXPECT_TRUE(session->isInMission);
+    EXPECT_TRUE(m.timer->timerRunning());
+    m.s.Step(70);
+    objectives[0][0]->CompleteObjective();
+    EXPECT_FALSE(m.timer->timerRunning());
+    EXPECT_FALSE(session->isInMission);
+    EXPECT_EQ(m.s.world.prefs().GetInt("Fight_LevelKey"), 1);
+    m.s.Step(0.9);
+    EXPECT_FALSE(m.result->object().activeSelf());
+    m.s.Step(0.2);
+    EXPECT_TRUE(m.result->object().activeSelf());
+    EXPECT_EQ(PlayerEconomyManager::CurrentCash(m.s.world), cashBefore + 150) << "71 s is in the 120 s tier";
+    EXPECT_EQ(m.hud->CashText->text, std::to_string(cashBefore + 150) + "S");
+}
+
+TEST_F(SessionTest, AFailureDeselectsEveryPointAndPaysNothing) {
+    Make(0);
+    m.s.Step(3.1);
+    int cashBefore = PlayerEconomyManager::CurrentCash(m.s.world);
+    points[0]->OnStartMission();
+    m.s.Step(4);
+    ASSERT_EQ(objectives[0][0]->starts, 1);
+    m.s.Step(200);  // the time limit
+    EXPECT_FALSE(Running(0));
+    EXPECT_EQ(objectives[0][0]->resets, 1);
+    EXPECT_FALSE(session->isInMission);
+    EXPECT_TRUE(m.result->object().activeSelf());
+    EXPECT_EQ(PlayerEconomyManager::CurrentCash(m.s.world), cashBefore);
+    EXPECT_EQ(m.s.world.prefs().GetInt("Fight_LevelKey"), 0);
+}
+
+TEST_F(SessionTest, StartingAnAlreadyWonPointPlaysItsMissionAgain) {
+    Make(0);
+    m.s.Step(3.1);
+    points[0]->OnStartMission();
+    m.s.Step(4);
+    objectives[0][0]->CompleteObjective();
+    m.s.Step(2);
+    // The countdown may start the same point again; its mission must run, not just the timer.
+    points[0]->OnStartMission();
+    m.s.Step(4);
+    EXPECT_EQ(objectives[0][0]->starts, 2);
+    EXPECT_TRUE(session->isInMission);
+}
+
+TEST_F(SessionTest, TheCountdownStartsAMissionAfterIdlingAndStandsStillDuringIt) {
+    Make(0, true);
+    m.s.Step(59.9);
+    EXPECT_FALSE(session->isInMission);
+    m.s.Step(0.2);
+    EXPECT_TRUE(session->isInMission);
+    float left = session->AutoMissionTimeRemaining();
+    m.s.Step(10);
+    EXPECT_EQ(session->AutoMissionTimeRemaining(), left);
+}
+
+TEST_F(SessionTest, LowHealthOffersAReviveUntilOneIsRefused) {
+    Make(0);
+    auto& hud = *m.hud;
+    auto& health = *m.hero->Get<QM_Core::Damagable>();
+    auto hurtTo = [&](float left) {
+        health.TakeDamage(health.CurrentHealth() - left, QM_Core::HitType::Any, nullptr);
+        m.s.Step(1.2);
+    };
+    hurtTo(50);
+    EXPECT_FALSE(hud.LowHealthPanel->activeSelf());
+    hurtTo(25);
+    EXPECT_TRUE(hud.LowHealthPanel->activeSelf());
+    EXPECT_EQ(m.s.world.time().timeScale, GameUiManagerZorv::kPausedTimeScale);
+    hud.WatchVideoToIncreaseHealth();  // no ads here: granted at once
+    EXPECT_EQ(m.s.world.time().timeScale, 1);
+    EXPECT_EQ(health.CurrentHealth(), 100) << "clamped to the maximum";
+    EXPECT_FALSE(hud.LowHealthPanel->activeSelf());
+
+    hurtTo(20);
+    EXPECT_TRUE(hud.LowHealthPanel->activeSelf()) << "offered again after a revive";
+    hud.CancelRevive();
+    EXPECT_EQ(m.s.world.time().timeScale, 1);
+    health.UpdateHealth(100);
+    hurtTo(20);
+    EXPECT_FALSE(hud.LowHealthPanel->activeSelf()) << "never again once refused";
+}
+
+TEST_F(SessionTest, DeathShowsTheDiedPanelWithoutTheReviveOrAFailure) {
+    Make(0);
+    auto& health = *m.hero->Get<QM_Core::Damagable>();
+    health.TakeDamage(100, QM_Core::HitType::Any, nullptr);
+    m.s.Step(1.0);  // the bar drains in 1 s
+    EXPECT_FALSE(m.hud->PlayerDiedPanel->activeSelf());
+    m.s.Step(1.6);
+    EXPECT_TRUE(m.hud->PlayerDiedPanel->activeSelf());
+    EXPECT_FALSE(m.hud->LowHealthPanel->activeSelf());
+    EXPECT_FALSE(m.result->object().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MissionResultPanelTest, PaysTheFirstTierTheTimeBeatsAndShowsZerosOnFailure) {
+    using namespace OpenWorldZorv;
+    struct Case {
+        bool success;
+        float seconds;
+        int paid;         ///< Cash, 0 for none.
+        int highlighted;  ///< Tier index after sorting, -1 for none.
+        const char* label0;
+    };
+    for (Case c : {Case{true, 90, 150, 1, "200"}, Case{true, 120, 100, 2, "200"}, Case{true, 200, 0, -1, "200"},
+                   Case{true, 10, 200, 0, "200"}, Case{false, 10, 0, -1, "0"}}) {
+        eng::test::SceneFixture s;
+        auto& panel = s.Create("Result").Add<MissionResultPanel>();
+        // Listed out of order: sorted before the search.
+        for (auto [threshold, amount] : {std::pair{180, 100}, std::pair{60, 200}, std::pair{120, 150}}) {
+            RewardTier tier;
+            tier.TimeThresholdSeconds = float(threshold);
+            tier.RewardAmount = amount;
+            tier.RewardLabel = &s.Create("Label").Add<eng::UiText>();
+            tier.Highlighter = &s.Create("Highlight");
+            panel.rewardTiers.push_back(std::move(tier));
+        }
+        panel.ShowMissionResult(c.success, c.seconds);
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(PlayerEconomyManager::CurrentCash(s.world), c.paid);
+        EXPECT_EQ(panel.rewardTiers[0].RewardLabel->text, c.label0);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(panel.rewardTiers[size_t(i)].Highlighter->activeSelf(), i == c.highlighted);
+    }
+}
+
+}  // namespace
