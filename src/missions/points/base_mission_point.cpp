@@ -1,14 +1,13 @@
 #include "missions/points/base_mission_point.h"
 
 #include "common/game_debug_zorv.h"
-#include "common/ports/current_player.h"
-#include "common/ports/port.h"
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "missions/objectives/mission_controller_zorv.h"
 #include "missions/objectives/mission_timer_manager_zorv.h"
+#include "missions/objectives/player_trigger.h"
 #include "missions/session/game_ui_manager_zorv.h"
 
 namespace OpenWorldZorv {
@@ -33,10 +32,7 @@ void BaseMissionPoint::OnStart() {
 }
 
 bool BaseMissionPoint::IsPlayer(eng::Collider& other) {
-    auto* player = Port<ICurrentPlayer>::Get();
-    eng::Object* hero = player ? player->CurrentSuperHero() : nullptr;
-    if (!hero) return false;
-    return &other.object() == hero || other.object().IsChildOf(*hero);
+    return PlayerTrigger::PlayerOf(other) != nullptr;
 }
 
 void BaseMissionPoint::OnTriggerEnter(eng::Collider& other) {

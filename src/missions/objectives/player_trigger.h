@@ -1,0 +1,28 @@
+#pragma once
+// The missions' arrival sensor: a trigger volume that reports the hero arriving and leaving.
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+namespace eng {
+class Collider;
+}
+
+namespace OpenWorldZorv {
+
+class PlayerTrigger final : public eng::Component {
+public:
+    bool alsoCheckPlayerCar = false;  ///< Also report vehicles the player drives.
+    /// The hero's object.
+    eng::Event<eng::Object*> OnPlayerEntered;
+    eng::Event<eng::Object*> OnPlayerExited;
+
+    void Describe(eng::Fields& f) override;
+    void OnTriggerEnter(eng::Collider& other) override;
+    void OnTriggerExit(eng::Collider& other) override;
+
+    /// The hero's object when the collider is part of him, else nullptr.
+    static eng::Object* PlayerOf(eng::Collider& other);
+};
+
+}  // namespace OpenWorldZorv
