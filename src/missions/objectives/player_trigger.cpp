@@ -1,8 +1,7 @@
 #include "missions/objectives/player_trigger.h"
 
 #include "common/game_debug_zorv.h"
-#include "common/ports/current_player.h"
-#include "common/ports/port.h"
+#include "core/player/player_controller.h"
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
@@ -18,10 +17,8 @@ void PlayerTrigger::Describe(eng::Fields& f) {
 }
 
 eng::Object* PlayerTrigger::PlayerOf(eng::Collider& other) {
-    auto* players = Port<ICurrentPlayer>::Get();
-    eng::Object* hero = players ? players->CurrentSuperHero() : nullptr;
-    if (!hero) return nullptr;
-    return &other.object() == hero || other.object().IsChildOf(*hero) ? hero : nullptr;
+    auto* player = other.GetInParent<QM_Core::PlayerController>();
+    return player ? &player->object() : nullptr;
 }
 
 void PlayerTrigger::OnTriggerEnter(eng::Collider& other) {

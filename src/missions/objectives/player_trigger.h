@@ -21,7 +21,7 @@ public:
     void OnTriggerEnter(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;
 
-    /// The hero's object when the collider is part of him, else nullptr.
+    /// The object of the player's hub when the collider is part of him, else nullptr.
     static eng::Object* PlayerOf(eng::Collider& other);
 };
 
