@@ -188,6 +188,19 @@ void Audio::SetBusVolume(Bus bus, float volume) {
     busVolumes_[int(bus)] = std::isfinite(volume) ? std::max(0.0f, volume) : 0.0f;
 }
 
+void Audio::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!device_) return;
+    // Only what was paused goes on: a voice that had played out would start its clip again.
+    for (Device::Voice& v : device_->voices) {
+        ALint state = 0;
+        alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+        if (paused && state == AL_PLAYING) alSourcePause(v.source);
+        if (!paused && state == AL_PAUSED) alSourcePlay(v.source);
+    }
+}
+
 void Audio::SetListener(Transform* listener) {
     listener_.Reset(listener);
 }
@@ -221,8 +234,9 @@ void Audio::Release(AudioSource::Playing& play) {
 }
 
 void Audio::EndFrame(World& world) {
-    float dt = world.time().unscaledDeltaTime;
+    float dt = paused_ ? 0.0f : world.time().unscaledDeltaTime;
     Listener listener = FindListener(world, dt);
+    if (paused_) return;
     AdvancePlays(dt);
     UpdateVelocities(dt);
     if (!device_) return;

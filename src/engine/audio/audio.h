@@ -43,6 +43,10 @@ public:
     int voiceCount() const;
     int voicesInUse() const;
 
+    /// Paused, every sound holds its place in its clip and the device is silent; unpaused, each goes on from there.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+
     float busVolume(Bus bus) const { return busVolumes_[int(bus)]; }
     void SetBusVolume(Bus bus, float volume);
 
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<Device> device_;
     std::vector<AudioSource*> sources_;
     float busVolumes_[2] = {1, 1};
+    bool paused_ = false;
     Ref<Transform> listener_;
     std::function<Transform*(World&)> listenerLookup_;
     Vec3 lastListenerPosition_{0};

@@ -123,7 +123,7 @@ bool Input::BindingReads(const ButtonBinding& b, bool (Input::*read)(Key) const)
 }
 
 bool Input::GetButton(std::string_view name) const {
-    if (name.empty()) return false;
+    if (name.empty() || bindingsHeld_) return false;
     for (const auto& b : buttonBindings_)
         if (b.name == name && BindingReads(b, &Input::GetKey)) return true;
     auto it = named_.find(std::string(name));
@@ -131,7 +131,7 @@ bool Input::GetButton(std::string_view name) const {
 }
 
 bool Input::GetButtonDown(std::string_view name) const {
-    if (name.empty()) return false;
+    if (name.empty() || bindingsHeld_) return false;
     for (const auto& b : buttonBindings_)
         if (b.name == name && BindingReads(b, &Input::GetKeyDown)) return true;
     auto it = named_.find(std::string(name));
@@ -139,7 +139,7 @@ bool Input::GetButtonDown(std::string_view name) const {
 }
 
 bool Input::GetButtonUp(std::string_view name) const {
-    if (name.empty()) return false;
+    if (name.empty() || bindingsHeld_) return false;
     for (const auto& b : buttonBindings_)
         if (b.name == name && BindingReads(b, &Input::GetKeyUp)) return true;
     auto it = named_.find(std::string(name));
@@ -147,7 +147,7 @@ bool Input::GetButtonUp(std::string_view name) const {
 }
 
 float Input::GetAxis(std::string_view name) const {
-    if (name.empty()) return 0;
+    if (name.empty() || bindingsHeld_) return 0;
     float value = 0;
     for (const auto& a : axisBindings_) {
         if (a.name != name) continue;

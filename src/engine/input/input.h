@@ -80,6 +80,11 @@ public:
     void Bind(AxisBinding binding);
     void ClearBindings();
 
+    /// While held (the game is behind a full-screen overlay), named buttons read as released and axes as 0;
+    /// keys, the mouse and fingers still reach the UI.
+    void HoldBindings(bool held) { bindingsHeld_ = held; }
+    bool bindingsHeld() const { return bindingsHeld_; }
+
     /// While set (a press went to the UI), bindings marked pointerAction read as released this frame.
     void ConsumePointer() { pointerConsumed_ = true; }
     bool pointerConsumed() const { return pointerConsumed_; }
@@ -115,6 +120,7 @@ private:
     Vec2 mousePosition_{0}, mouseDelta_{0}, pendingMouseDelta_{0};
     float scroll_ = 0, pendingScroll_ = 0;
     bool pointerConsumed_ = false;
+    bool bindingsHeld_ = false;
 };
 
 }  // namespace eng

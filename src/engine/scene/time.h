@@ -11,9 +11,12 @@ struct Time {
     float fixedDeltaTime = 0.02f;          ///< Physics step, seconds; writable, restored at scene load.
     float timeScale = 1;                   ///< 0 stops game time and physics; frames, UI and sound go on.
     float maximumDeltaTime = 1.0f / 3.0f;  ///< A longer frame counts as this long.
-    double time = 0;                       ///< Game seconds since the world started.
-    double unscaledTime = 0;               ///< Real seconds since the world started.
-    double fixedTime = 0;                  ///< Game time of the last physics step.
+    /// Game time stands still, as at time scale 0, while the time scale keeps its value: the game is behind a
+    /// full-screen overlay, as an application sent to the background.
+    bool gamePaused = false;
+    double time = 0;          ///< Game seconds since the world started.
+    double unscaledTime = 0;  ///< Real seconds since the world started.
+    double fixedTime = 0;     ///< Game time of the last physics step.
     int64_t frameCount = 0;
     bool inFixedStep = false;
 

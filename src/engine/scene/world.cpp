@@ -458,7 +458,7 @@ void World::Frame(double realSeconds) {
 
     float unscaled = float(std::clamp(realSeconds, 0.0, double(time_.maximumDeltaTime)));
     time_.unscaledDeltaTime = unscaled;
-    time_.deltaTime = unscaled * std::max(0.0f, time_.timeScale);
+    time_.deltaTime = time_.gamePaused ? 0.0f : unscaled * std::max(0.0f, time_.timeScale);
     time_.unscaledTime += unscaled;
     time_.time += time_.deltaTime;
     ++time_.frameCount;

@@ -1,5 +1,7 @@
 #include "services/ads/ad_host.h"
 
+#include <limits>
+
 #include "engine/platform/log.h"
 
 namespace services::ads {
@@ -7,6 +9,11 @@ namespace services::ads {
 bool IsOnline() {
     auto* host = AdHost::Current();
     return !host || host->IsOnline();
+}
+
+int SystemMemoryMB() {
+    auto* host = AdHost::Current();
+    return host ? host->SystemMemoryMB() : std::numeric_limits<int>::max();
 }
 
 void Toast(const std::string& message) {

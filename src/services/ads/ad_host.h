@@ -1,8 +1,8 @@
 #pragma once
 // What the ad code needs of the rest of the platform services: whether the device reaches a network, a toast for
 // the player, the analytics and attribution recorders, and the application's focus. The services that provide
-// them register an AdHost while they live; without one the device counts as online, toasts go to the error log
-// and nothing is recorded.
+// them register an AdHost while they live; without one the device counts as online with memory to spare, toasts go
+// to the error log and nothing is recorded.
 
 #include <string>
 #include <utility>
@@ -25,6 +25,8 @@ public:
     virtual ~AdHost() = default;
     /// False when the device reports the network unreachable (neither carrier data nor a local network).
     virtual bool IsOnline() const = 0;
+    /// The device's memory in MB.
+    virtual int SystemMemoryMB() const = 0;
     virtual void ShowToast(const std::string& message) = 0;
     virtual void KeepScreenAwake() = 0;
     /// Un-pauses the audio listener.
@@ -48,6 +50,8 @@ private:
 
 namespace ads {
 bool IsOnline();
+/// The device's memory in MB; without a host it does not limit anything.
+int SystemMemoryMB();
 /// A white toast, or the error log without a toast service.
 void Toast(const std::string& message);
 void LogAnalyticsEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "services/ads/ad_host.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/primary_net_ads_manager.h"
 #include "services/ads/second_net_ads_manager.h"
 
 namespace {
@@ -18,6 +19,10 @@ eng::ComponentRegistration<TestingAds> testingRegistration("TestingAds");
 
 SecondNetAdsManager* SecondOf(Ads_Manager* facade) {
     return facade ? facade->SecondNetAds.Get() : nullptr;
+}
+
+PrimaryNetAdsManager* PrimaryOf(Ads_Manager* facade) {
+    return facade ? facade->PrimaryNetAds.Get() : nullptr;
 }
 
 /// Calls a method the remote configuration declares, on the object the facade reads it from.
@@ -102,7 +107,7 @@ void TestingAds::ShowSecondNetBanner_2() {
 }
 
 void TestingAds::ShowPrimaryNetBanner() {
-    // The primary network's banner: its manager is not part of this build.
+    if (auto* primary = PrimaryOf(Ads_Manager::instance)) primary->ShowPrimaryNetSmallBanner();
 }
 
 void TestingAds::HideAllBanner() {
@@ -155,7 +160,9 @@ void TestingAds::Show_SecondNet_AppOpen() {
 }
 
 void TestingAds::Show_PrimaryNet_AppOpen_1() {
-    // The primary network's app-open ads are not part of this build.
+    if (auto* primary = PrimaryOf(Ads_Manager::instance)) primary->ShowPrimaryNetAppOpenAd();
 }
 
-void TestingAds::Show_PrimaryNet_AppOpen_2() {}
+void TestingAds::Show_PrimaryNet_AppOpen_2() {
+    if (auto* primary = PrimaryOf(Ads_Manager::instance)) primary->ShowPrimaryNetAppOpenAd2();
+}

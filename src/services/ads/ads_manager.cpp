@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_slider.h"
 #include "services/ads/ad_host.h"
+#include "services/ads/primary_net_ads_manager.h"
 #include "services/ads/remote_values.h"
 #include "services/ads/second_net_ads_manager.h"
 
@@ -41,6 +42,7 @@ void AdsLoadingPanel::OnEnable() {
 void Ads_Manager::Describe(eng::Fields& f) {
     f("remoteSetting", remoteSetting);
     f("SecondNetAds", SecondNetAds);
+    f("PrimaryNetAds", PrimaryNetAds);
     f("AdsLoadingPanel", AdsLoadingPanel);
     f("NoAdLoaded", NoAdLoaded);
     f("IsInterstitialClosed", IsInterstitialClosed);
@@ -102,8 +104,8 @@ void Ads_Manager::ShowInterstitialAd(bool isSecondNetInter, bool loading, bool i
         return;
     }
     if (!isSecondNetInter && !Remote("DisablePrimaryNetAds")) {
-        // The primary network is not part of this build: its steps are skipped, with no fall-back.
-        (void)isSecondUnit;
+        // No fall-back: a primary network that cannot show leaves this interstitial out.
+        if (auto* primary = PrimaryNetAds.Get()) primary->ShowPrimaryNetInterstitial(loading, isSecondUnit);
         return;
     }
     if (auto* second = SecondNetAds.Get()) second->StartRoutine(second->ShowingAds(loading));
@@ -116,22 +118,29 @@ void Ads_Manager::ShowRewardedVideo(std::function<void()> OnComplete) {
 void Ads_Manager::ShowMediumBanner() {
     if (Remote("DisableAllAds") || !services::ads::IsOnline()) return;
     if (!Remote("isMrecAd")) return;
-    if (Remote("isPrimaryNetMrec")) return;  // The primary network's rectangle: skipped without its manager.
+    if (Remote("isPrimaryNetMrec")) {
+        // The primary manager reports its rectangle as showing itself once it is displayed.
+        if (auto* primary = PrimaryNetAds.Get()) primary->ShowPrimaryNetMediumBanner();
+        return;
+    }
     SetBigOrMediumBannerShowing(true);
     if (auto* second = SecondNetAds.Get()) second->ShowSecondNetMediumBanner();
 }
 
 void Ads_Manager::HideMediumBanner() {
     if (auto* second = SecondNetAds.Get()) second->HideSecondNetMediumBanner();
+    if (auto* primary = PrimaryNetAds.Get()) primary->HidePrimaryNetMediumBanner();
     SetBigOrMediumBannerShowing(false);
 }
 
 void Ads_Manager::HideSmallBanner() {
     if (auto* second = SecondNetAds.Get()) second->HideSmallBanner();
+    if (auto* primary = PrimaryNetAds.Get()) primary->HidePrimaryNetSmallBanner();
 }
 
 void Ads_Manager::HideSmallBanner2() {
     if (auto* second = SecondNetAds.Get()) second->HideSmallBanner2();
+    if (auto* primary = PrimaryNetAds.Get()) primary->HidePrimaryNetSmallBanner2();
 }
 
 void Ads_Manager::SetBigOrMediumBannerShowing(bool isShowing) {
@@ -139,8 +148,10 @@ void Ads_Manager::SetBigOrMediumBannerShowing(bool isShowing) {
     if (isShowing) {
         HideSmallBanner();
         HideSmallBanner2();
+        return;
     }
-    // Clearing it restores the primary network's small banners only, which this build does not carry.
+    // Clearing it restores the primary network's small banners only.
+    if (auto* primary = PrimaryNetAds.Get()) primary->TryRestoreSmallBanners();
 }
 
 void Ads_Manager::ShowAppOpenAfterInterClose() {
@@ -150,7 +161,13 @@ void Ads_Manager::ShowAppOpenAfterInterClose() {
 
 eng::Routine Ads_Manager::AppOpenAfterInter() {
     co_await eng::Seconds(0.5);
-    if (!Remote("DisablePrimaryNetAds") && Remote("isPrimaryNetAppOpen")) co_return;  // primary: skipped
+    if (!Remote("DisablePrimaryNetAds") && Remote("isPrimaryNetAppOpen")) {
+        if (auto* primary = PrimaryNetAds.Get()) {
+            primary->ShowPrimaryNetAppOpenAd();
+            if (Remote("isDoubleAppOpenAfterInter")) primary->ShowPrimaryNetAppOpenAd2();
+        }
+        co_return;
+    }
     if (auto* second = SecondNetAds.Get()) second->ShowAppOpen();
 }
 
@@ -168,6 +185,7 @@ void Ads_Manager::DisanleNoAd() {
 
 void Ads_Manager::InitializeMediations() {
     if (auto* second = SecondNetAds.Get()) second->InitializeSecondNet();
+    if (auto* primary = PrimaryNetAds.Get()) primary->InitializePrimaryNet();
     if (updateDebugger) updateDebugger();
 }
 
@@ -192,8 +210,34 @@ void Ads_Manager::OnApplicationFocus(bool focus) {
     if (!isDealayCompleteForAppOpenAds()) return;
     if (!Remote("isForegroundAppOpen")) return;
     if (Remote("isPrimaryNetAppOpen")) {
-        eng::log::Error("AppOpen OnFocus");  // the primary network's app-open ads are not part of this build
+        eng::log::Error("AppOpen OnFocus");
+        if (auto* primary = PrimaryNetAds.Get()) {
+            primary->ShowPrimaryNetAppOpenAd();
+            if (Remote("isDoubleAppOpen")) primary->ShowPrimaryNetAppOpenAd2();
+        }
         return;
     }
     if (auto* second = SecondNetAds.Get()) second->ShowAppOpen();
+}
+
+void Ads_Manager::ShowPrimaryNetBanner1(BannerPos position) {
+    if (auto* primary = PrimaryNetAds.Get()) primary->ShowPrimaryNetSmallBanner(position);
+}
+
+void Ads_Manager::ShowPrimaryNetBanner2(BannerPos position) {
+    if (auto* primary = PrimaryNetAds.Get()) {
+        primary->SetBannerPos2(position);
+        primary->ShowPrimaryNetSmallBanner2();
+    }
+}
+
+void Ads_Manager::ShowRemotePrimaryNetBanners() {
+    if (auto* primary = PrimaryNetAds.Get()) primary->ShowEnabledPrimaryNetBanners();
+}
+
+void Ads_Manager::HideAllPrimaryNetBanners() {
+    if (auto* primary = PrimaryNetAds.Get()) {
+        primary->HidePrimaryNetSmallBanner();
+        primary->HidePrimaryNetSmallBanner2();
+    }
 }

@@ -11,6 +11,8 @@
 #include "services/ads/ad_mediation.h"
 
 class SecondNetAdsManager;
+class PrimaryNetAdsManager;
+enum class BannerPos;
 
 namespace eng {
 class UiSlider;
@@ -30,6 +32,7 @@ public:
     /// The object holding the remote configuration; its values are read by key.
     eng::Ref<eng::Object> remoteSetting;
     eng::Ref<SecondNetAdsManager> SecondNetAds;
+    eng::Ref<PrimaryNetAdsManager> PrimaryNetAds;
     eng::Ref<eng::Object> AdsLoadingPanel;
     eng::Ref<eng::Object> NoAdLoaded;
     bool IsInterstitialClosed = false;
@@ -68,6 +71,11 @@ public:
     bool isDealayCompleteForAppOpenAds();
     void setTime1ForAds();
     void OnApplicationFocus(bool focus);
+
+    void ShowPrimaryNetBanner1(BannerPos position);
+    void ShowPrimaryNetBanner2(BannerPos position);
+    void ShowRemotePrimaryNetBanners();
+    void HideAllPrimaryNetBanners();
 
     /// The facade's remote value of `key`; false without a configuration.
     bool Remote(const char* key) const;

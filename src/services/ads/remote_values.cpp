@@ -39,4 +39,14 @@ double RemoteNumber(const eng::Object* holder, std::string_view key, double fall
     return result;
 }
 
+std::string RemoteText(const eng::Object* holder, std::string_view key, std::string fallback) {
+    std::string result = std::move(fallback);
+    FindValue(holder, key, [&](const eng::Value& v) {
+        if (!v.IsString()) return false;
+        result = v.AsString();
+        return true;
+    });
+    return result;
+}
+
 }  // namespace services::ads

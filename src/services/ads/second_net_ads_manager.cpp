@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "services/ads/ad_host.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/primary_net_ads_manager.h"
 #include "services/ads/remote_values.h"
 
 using services::SecondNetAdInfo;
@@ -71,7 +72,9 @@ bool SecondNetAdsManager::Remote(const char* key) const {
 }
 
 bool SecondNetAdsManager::PrimaryAppOpenShowing() const {
-    return false;  // The primary network's app-open ads are not part of this build.
+    Ads_Manager* facade = adManager.Get();
+    PrimaryNetAdsManager* primary = facade ? facade->PrimaryNetAds.Get() : nullptr;
+    return primary && (primary->isAppOpen1Showing || primary->isAppOpen2Showing);
 }
 
 bool SecondNetAdsManager::ConsentGiven() const {
@@ -331,7 +334,10 @@ void SecondNetAdsManager::SetSmallBannerStatus(bool status) {
     if (status) {
         ShowSmallBanner();
         ShowSmallBanner2();
-        return;  // The primary network's banner 1 would follow; it is not part of this build.
+        Ads_Manager* facade = adManager.Get();
+        if (PrimaryNetAdsManager* primary = facade ? facade->PrimaryNetAds.Get() : nullptr)
+            primary->ShowPrimaryNetSmallBanner();
+        return;
     }
     if (auto* facade = adManager.Get()) {
         facade->HideSmallBanner();

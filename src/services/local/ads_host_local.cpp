@@ -18,6 +18,13 @@ void AdsHostLocal::Describe(eng::Fields& f) {
     f("toastCount", toastCount);
     f("lastToast", lastToast);
     f("impressionCount", impressionCount);
+    f("audioResumes", audioResumes);
+    f.Method("ReturnToForeground", &AdsHostLocal::ReturnToForeground);
+}
+
+void AdsHostLocal::ReturnToForeground() {
+    services::ads::ApplicationFocus().Raise(false);
+    services::ads::ApplicationFocus().Raise(true);
 }
 
 void AdsHostLocal::OnCreate() {
@@ -30,6 +37,10 @@ void AdsHostLocal::OnDestroy() {
 
 bool AdsHostLocal::IsOnline() const {
     return online && LocalPlatform::ReachabilityOf(world()) != Reachability::NotReachable;
+}
+
+int AdsHostLocal::SystemMemoryMB() const {
+    return LocalPlatform::Read(world()).systemMemorySize;
 }
 
 void AdsHostLocal::ShowToast(const std::string& message) {

@@ -39,6 +39,7 @@ public:
     void OnDestroy() override;
 
     bool IsOnline() const override;
+    int SystemMemoryMB() const override;
     void ShowToast(const std::string& message) override;
     void KeepScreenAwake() override;
     void ResumeAudio() override { ++audioResumes; }
@@ -46,6 +47,9 @@ public:
     void TrackAdRevenue(const std::string& networkName, const std::string& mediationPlatform, double revenue,
                         const std::string& currency,
                         const std::vector<std::pair<std::string, std::string>>& extras) override;
+
+    /// The application comes back from the background, as the window reports it.
+    void ReturnToForeground();
 
     /// Analytics events of this name so far.
     int CountOf(const std::string& name) const;

@@ -145,8 +145,10 @@ bool SecondNetLocal::IsReady(const std::string& unit) const {
 
 void SecondNetLocal::ShowFullScreen(SecondNetAdEvents& events, const char* format, const std::string& unit) {
     SecondNetAdInfo info = InfoOf(unit, format);
-    // One full-screen ad at a time: a second show while one is up fails, so its caller is told.
-    if (!IsReady(unit) || failDisplay || showingFullScreen()) {
+    AdPanelLocal* screen = panel.Get();
+    // One full-screen ad at a time, of either network: a second show fails, so its caller is told.
+    bool busy = showingFullScreen() || (screen && screen->shown());
+    if (!IsReady(unit) || failDisplay || busy) {
         SecondNetErrorCode code = !IsReady(unit) ? SecondNetErrorCode::AdNotReady : SecondNetErrorCode::DisplayFailed;
         ready_[unit] = false;  // an ad is used once, shown or not
         Post([&events, unit, code, info] {
@@ -156,19 +158,33 @@ void SecondNetLocal::ShowFullScreen(SecondNetAdEvents& events, const char* forma
     }
     ready_[unit] = false;
     showing_ = Showing{&events, unit, format};
-    if (auto* p = panel.Get()) p->Show(format, kNetwork, unit);
+    if (screen) {
+        eng::Ref<SecondNetLocal> self(this);
+        screen->Show(format, "Second network", unit,
+                     {[self] {
+                          if (auto* s = self.Get()) s->Closed();
+                      },
+                      [self] {
+                          if (auto* s = self.Get()) s->Click();
+                      }});
+    }
     Post([&events, unit, info] {
         events.displayed.Raise(unit, info);
         events.revenuePaid.Raise(unit, info);
     });
-    if (!panel.Get()) Dismiss();
+    if (!screen) Dismiss();
 }
 
 void SecondNetLocal::Dismiss() {
     if (!showingFullScreen()) return;
+    if (auto* p = panel.Get()) p->Hide();
+    Closed();
+}
+
+void SecondNetLocal::Closed() {
+    if (!showingFullScreen()) return;
     Showing ended = showing_;
     showing_ = {};
-    if (auto* p = panel.Get()) p->Hide();
     SecondNetAdInfo info = InfoOf(ended.unit, ended.format);
     SecondNetAdEvents* events = ended.events;
     bool returnsFocus = ended.format != "APPOPEN";  // app-open ads report no focus change, or they would chain

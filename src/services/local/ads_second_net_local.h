@@ -91,6 +91,8 @@ private:
     };
 
     void Post(std::function<void()> call);
+    /// The ad on the screen has gone: closed, (reward), then the application has the focus again.
+    void Closed();
     SecondNetAdInfo InfoOf(const std::string& unit, const std::string& format) const;
     void LoadView(services::SecondNetAdEvents& events, std::map<std::string, View>& views, const char* format,
                   const std::string& unit);

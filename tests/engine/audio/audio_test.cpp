@@ -194,6 +194,28 @@ TEST(AudioLoopback, QuietestGiveUpTheirVoicesAndComeBackWhereTheyWouldBe) {
     EXPECT_EQ(s.audio->voicesInUse(), 2);
 }
 
+TEST(AudioLoopback, PausedSoundIsSilentAndGoesOnFromWhereItStopped) {
+    LoopbackFixture s;
+    auto tone = Tone(2);
+    AudioSource& source = s.Source({0, 0, 2}, *tone);
+    source.loop = false;
+    source.Play();
+    double loud = s.SettledLevels().both();
+    ASSERT_GT(loud, 0.01);
+    double at = source.time();
+
+    s.audio->SetPaused(true);
+    s.FrameLevels();
+    EXPECT_LT(s.FrameLevels().both(), 1e-4);
+    s.Step(3);
+    EXPECT_TRUE(source.isPlaying()) << "a paused clip does not play out";
+    EXPECT_NEAR(source.time(), at, 0.02);
+
+    s.audio->SetPaused(false);
+    EXPECT_NEAR(s.SettledLevels().both(), loud, loud * 0.1);
+    EXPECT_NEAR(source.time(), at + 4 * kFrame, 0.02);
+}
+
 TEST(AudioSilent, ClipsKeepTheirClocksWithoutADevice) {
     SceneFixture s;
     Audio& audio = s.world.AddModule(std::make_unique<Audio>());

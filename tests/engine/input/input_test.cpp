@@ -122,6 +122,26 @@ TEST(InputTest, ReleasingEverythingOnFocusLossReportsTheUps) {
     EXPECT_TRUE(input.GetButtonUp("Fire"));
 }
 
+TEST(InputTest, HeldBindingsReadReleasedWhileKeysStillReachTheUi) {
+    Input input;
+    input.Bind(ButtonBinding{"Jump", Key::Space});
+    input.Bind(AxisBinding{"Vertical", Key::W, Key::S});
+    input.SetAxis("Horizontal", 1);
+    input.SetButton("Fire", true);
+    input.KeyEvent(Key::Space, true);
+    input.KeyEvent(Key::W, true);
+    input.HoldBindings(true);
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetButtonDown("Jump"));
+    EXPECT_FALSE(input.GetButton("Fire"));
+    EXPECT_EQ(input.GetAxis("Vertical"), 0.0f);
+    EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);
+    EXPECT_TRUE(input.GetKeyDown(Key::Space));
+    input.HoldBindings(false);
+    EXPECT_TRUE(input.GetButton("Jump"));
+    EXPECT_EQ(input.GetAxis("Vertical"), 1.0f);
+}
+
 TEST(InputTest, APressThatWentToTheUiIsNoFirePress) {
     Input input;
     ButtonBinding fire{"Fire", Key::Mouse0};

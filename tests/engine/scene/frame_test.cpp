@@ -70,6 +70,24 @@ TEST_F(FrameTest, TimeScaleZeroKeepsFramesAndRealTimeButStopsGameTimeAndPhysics)
     EXPECT_EQ(stepper.steps, 0);
 }
 
+TEST_F(FrameTest, APausedGameStopsGameTimeAndPhysicsAndKeepsItsTimeScale) {
+    Stepper& stepper = s.Create("o").Add<Stepper>();
+    s.world.time().timeScale = 0.5f;
+    s.world.time().gamePaused = true;
+    s.Frames(30);
+    const Time& t = s.world.time();
+    EXPECT_EQ(t.deltaTime, 0.0f);
+    EXPECT_EQ(t.time, 0.0);
+    EXPECT_NEAR(t.unscaledTime, 0.5, 1e-6);
+    EXPECT_EQ(stepper.steps, 0);
+    EXPECT_EQ(t.timeScale, 0.5f);
+
+    s.world.time().gamePaused = false;
+    s.Frame(0.1);
+    EXPECT_FLOAT_EQ(t.deltaTime, 0.05f) << "no frame comes back longer for the pause";
+    EXPECT_EQ(stepper.steps, 2);
+}
+
 TEST_F(FrameTest, ALongFrameIsCapped) {
     Stepper& stepper = s.Create("o").Add<Stepper>();
     s.Frame(5.0);

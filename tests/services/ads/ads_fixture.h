@@ -1,7 +1,9 @@
 #pragma once
 // A persistent services root as the start-up scene builds it: a remote configuration whose switches a test sets,
-// the local platform and second network, the facade and the second network's manager, all wired together.
+// the local platform and networks, the facade and the networks' managers, all wired together. The primary network
+// comes on request, on a device with the memory asked for.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,13 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/primary_net_ads_manager.h"
 #include "services/ads/second_net_ads_manager.h"
 #include "services/local/ads_host_local.h"
 #include "services/local/ads_panel_local.h"
+#include "services/local/ads_primary_net_local.h"
 #include "services/local/ads_second_net_local.h"
+#include "services/local/local_platform.h"
 #include "support/scene_fixture.h"
 
 namespace ads_test {
@@ -25,7 +30,9 @@ public:
     bool isPrimaryNetMrec = false, isPrimaryNetAppOpen = false, isBannerAd = false, isBannerAd2 = false;
     bool isMrecAd = false, isInterAd = true, isAppOpenAd = false, isForegroundAppOpen = false;
     bool isStartupAppOpen = false, isAppOpenAfterInter = false, isDoubleAppOpenAfterInter = false;
+    bool isDoubleAppOpen = false, isDoubleAppOpenAfterInterPrimaryNet = false, EnableTestAds = false;
     float FakeLoadingOfPanels = 3;
+    std::string PrimaryNetBanner1Position = "TopLeft", PrimaryNetBanner2Position = "TopRight";
 
     void Describe(eng::Fields& f) override {
         f("DisableAllAds", DisableAllAds);
@@ -43,7 +50,12 @@ public:
         f("isStartupAppOpen", isStartupAppOpen);
         f("isAppOpenAfterInter", isAppOpenAfterInter);
         f("isDoubleAppOpenAfterInter", isDoubleAppOpenAfterInter);
+        f("isDoubleAppOpen", isDoubleAppOpen);
+        f("isDoubleAppOpenAfterInterPrimaryNet", isDoubleAppOpenAfterInterPrimaryNet);
+        f("EnableTestAds", EnableTestAds);
         f("FakeLoadingOfPanels", FakeLoadingOfPanels);
+        f("PrimaryNetBanner1Position", PrimaryNetBanner1Position);
+        f("PrimaryNetBanner2Position", PrimaryNetBanner2Position);
     }
 };
 
@@ -96,13 +108,25 @@ struct AdsFixture {
     services::local::AdPanelLocal* panel = nullptr;
     Ads_Manager* facade = nullptr;
     SecondNetAdsManager* second = nullptr;
+    services::local::PrimaryNetLocal* primaryNet = nullptr;
+    PrimaryNetAdsManager* primary = nullptr;
     eng::Object* loadingPanel = nullptr;
     eng::Object* noAd = nullptr;
 
-    AdsFixture() {
+    struct Primary {
+        int memoryMB = 4096;
+    };
+
+    AdsFixture() : AdsFixture(std::nullopt) {}
+    explicit AdsFixture(Primary withPrimary) : AdsFixture(std::optional<Primary>(withPrimary)) {}
+
+    explicit AdsFixture(std::optional<Primary> withPrimary) {
         Ads_Manager::TimeForAppOpenAds = -1e300;
         s.world.SetCalendar(std::make_unique<ManualCalendar>(&now));
         root = &s.Create("Services");
+        auto& platform = root->Add<services::local::LocalPlatform>();
+        platform.systemMemorySize = withPrimary ? withPrimary->memoryMB : 4096;
+        platform.openLinks = false;
         remote = &root->Add<TestRemoteSwitches>();
         host = &root->Add<services::local::AdsHostLocal>();
         net = &root->Add<services::local::SecondNetLocal>();
@@ -113,7 +137,24 @@ struct AdsFixture {
         loadingPanel = &s.CreateInactive("AdsLoadingPanel", root);
         noAd = &s.CreateInactive("NoAdLoaded", root);
         second = &root->Add<SecondNetAdsManager>();
+        if (withPrimary) {
+            primaryNet = &root->Add<services::local::PrimaryNetLocal>();
+            primaryNet->panel = panel;
+            primary = &root->Add<PrimaryNetAdsManager>();
+            primary->remoteSetting = root;
+            primary->PRIMARY_NET_ID.PRIMARY_NET_BANNER_AD_ID = "p-banner";
+            primary->PRIMARY_NET_ID.PRIMARY_NET_BANNER_AD_ID_2 = "p-banner-2";
+            primary->PRIMARY_NET_ID.PRIMARY_NET_INTERSTITIAL_AD_ID = "p-inter";
+            primary->PRIMARY_NET_ID.PRIMARY_NET_INTERSTITIAL_AD_ID_2 = "p-inter-2";
+            primary->PRIMARY_NET_ID.PRIMARY_NET_MEDIUM_BANNER_AD_ID = "p-rect";
+            primary->PRIMARY_NET_ID.PRIMARY_NET_AppOpen_AD_ID = "p-open";
+            primary->PRIMARY_NET_ID.PRIMARY_NET_AppOpen_AD_ID2 = "p-open-2";
+        }
         facade = &root->Add<Ads_Manager>();
+        if (primary) {
+            primary->adManager = facade;
+            facade->PrimaryNetAds = primary;
+        }
         facade->remoteSetting = root;
         facade->SecondNetAds = second;
         facade->AdsLoadingPanel = loadingPanel;
@@ -132,12 +173,25 @@ struct AdsFixture {
         net->Dismiss();
         s.Frames(3);
     }
+    /// The player closes whatever ad is on the screen.
+    void ClosePanel() {
+        panel->Close();
+        s.Frames(3);
+    }
     const std::string& interUnit() const { return second->SecondNetId.SecondNetInterstitial; }
     int LoadsOf(const std::string& unit) const {
         int n = 0;
         for (const auto& u : net->loadRequests)
             if (u == unit) ++n;
+        if (primaryNet)
+            for (const auto& u : primaryNet->loadRequests)
+                if (u == unit) ++n;
         return n;
+    }
+    /// The primary network's small banners on the screen, as of the last frame.
+    int PrimaryBannersShown() {
+        s.Frame();
+        return primaryNet->visibleBanners;
     }
 };
 
