@@ -7,12 +7,37 @@
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "services/ads/ad_host.h"
+#include "services/local/ad_views_local.h"
 #include "services/local/ads_panel_local.h"
 
 namespace services::local {
 namespace {
 eng::ComponentRegistration<SecondNetLocal> registration("SecondNetLocal");
 constexpr const char* kNetwork = "LocalNet";
+
+eng::Vec2 AnchorOf(SecondNetAdPosition position) {
+    switch (position) {
+        case SecondNetAdPosition::TopLeft:
+            return {0, 1};
+        case SecondNetAdPosition::TopCenter:
+            return {0.5f, 1};
+        case SecondNetAdPosition::TopRight:
+            return {1, 1};
+        case SecondNetAdPosition::Centered:
+            return {0.5f, 0.5f};
+        case SecondNetAdPosition::CenterLeft:
+            return {0, 0.5f};
+        case SecondNetAdPosition::CenterRight:
+            return {1, 0.5f};
+        case SecondNetAdPosition::BottomLeft:
+            return {0, 0};
+        case SecondNetAdPosition::BottomCenter:
+            return {0.5f, 0};
+        case SecondNetAdPosition::BottomRight:
+            return {1, 0};
+    }
+    return {0.5f, 1};
+}
 }  // namespace
 
 void SecondNetLocal::Describe(eng::Fields& f) {
@@ -21,6 +46,7 @@ void SecondNetLocal::Describe(eng::Fields& f) {
     f("answerFrames", answerFrames, {.min = 1});
     f("revenue", revenue, {.min = 0});
     f("panel", panel);
+    f("views", views);
     f("initialisations", initialisations);
     f.Method("Dismiss", &SecondNetLocal::Dismiss);
     f.Method("Click", &SecondNetLocal::Click);
@@ -57,26 +83,48 @@ void SecondNetLocal::InitializeSdk() {
     Post([this] { initialized.Raise(); });
 }
 
-void SecondNetLocal::LoadView(SecondNetAdEvents& events, std::map<std::string, View>& views, const char* format,
+void SecondNetLocal::LoadView(SecondNetAdEvents& events, std::map<std::string, View>& table, const char* format,
                               const std::string& unit) {
     loadRequests.push_back(unit);
     std::string kind = format;
-    Post([this, &events, &views, kind, unit] {
+    Post([this, &events, &table, kind, unit] {
         if (!fill) {
             events.loadFailed.Raise(unit, SecondNetErrorInfo{SecondNetErrorCode::NoFill, "no fill"});
             return;
         }
-        views[unit].loaded = true;
+        table[unit].loaded = true;
         events.loaded.Raise(unit, InfoOf(unit, kind));
     });
+}
+
+void SecondNetLocal::Draw(View& view, bool rectangle, const std::string& unit) {
+    AdViewsLocal* layer = views.Get();
+    if (!layer) return;
+    eng::Vec2 size = rectangle ? eng::Vec2(300, 250) : eng::Vec2(320, 50);
+    view.drawn =
+        layer->Create((rectangle ? "SecondRectangle-" : "SecondBanner-") + unit, rectangle, size,
+                      rectangle ? "Test medium rectangle" : "Test banner", "Second network  \xC2\xB7  " + unit);
+    Place(view);
+}
+
+void SecondNetLocal::Place(View& view) {
+    eng::Object* drawn = view.drawn.Get();
+    if (drawn && views.Get()) views->Place(*drawn, AnchorOf(view.position));
+}
+
+void SecondNetLocal::SetVisible(View& view, bool visible) {
+    view.visible = visible;
+    if (eng::Object* drawn = view.drawn.Get()) drawn->SetActive(visible);
 }
 
 void SecondNetLocal::CreateBanner(const std::string& unit, SecondNetAdPosition position) {
     if (banners.contains(unit)) {
         banners[unit].position = position;  // a second creation keeps the one view
+        Place(banners[unit]);
         return;
     }
     banners[unit].position = position;
+    Draw(banners[unit], false, unit);
     LoadView(banner, banners, "BANNER", unit);
 }
 
@@ -92,36 +140,44 @@ void SecondNetLocal::SetBannerWidth(const std::string& unit, float width) {
 }
 
 void SecondNetLocal::ShowBanner(const std::string& unit) {
-    if (auto it = banners.find(unit); it != banners.end()) it->second.visible = true;
+    if (auto it = banners.find(unit); it != banners.end()) SetVisible(it->second, true);
 }
 
 void SecondNetLocal::HideBanner(const std::string& unit) {
-    if (auto it = banners.find(unit); it != banners.end()) it->second.visible = false;
+    if (auto it = banners.find(unit); it != banners.end()) SetVisible(it->second, false);
 }
 
 void SecondNetLocal::UpdateBannerPosition(const std::string& unit, SecondNetAdPosition position) {
-    if (auto it = banners.find(unit); it != banners.end()) it->second.position = position;
+    if (auto it = banners.find(unit); it != banners.end()) {
+        it->second.position = position;
+        Place(it->second);
+    }
 }
 
 void SecondNetLocal::CreateMRec(const std::string& unit, SecondNetAdPosition position) {
     if (mrecs.contains(unit)) {
         mrecs[unit].position = position;
+        Place(mrecs[unit]);
         return;
     }
     mrecs[unit].position = position;
+    Draw(mrecs[unit], true, unit);
     LoadView(mrec, mrecs, "MREC", unit);
 }
 
 void SecondNetLocal::ShowMRec(const std::string& unit) {
-    if (auto it = mrecs.find(unit); it != mrecs.end()) it->second.visible = true;
+    if (auto it = mrecs.find(unit); it != mrecs.end()) SetVisible(it->second, true);
 }
 
 void SecondNetLocal::HideMRec(const std::string& unit) {
-    if (auto it = mrecs.find(unit); it != mrecs.end()) it->second.visible = false;
+    if (auto it = mrecs.find(unit); it != mrecs.end()) SetVisible(it->second, false);
 }
 
 void SecondNetLocal::UpdateMRecPosition(const std::string& unit, SecondNetAdPosition position) {
-    if (auto it = mrecs.find(unit); it != mrecs.end()) it->second.position = position;
+    if (auto it = mrecs.find(unit); it != mrecs.end()) {
+        it->second.position = position;
+        Place(it->second);
+    }
 }
 
 void SecondNetLocal::LoadFullScreen(SecondNetAdEvents& events, const char* format, const std::string& unit) {

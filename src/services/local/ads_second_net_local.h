@@ -15,6 +15,7 @@
 namespace services::local {
 
 class AdPanelLocal;
+class AdViewsLocal;
 
 class SecondNetLocal final : public eng::Component, public services::SecondNetSdk {
 public:
@@ -23,6 +24,7 @@ public:
     int answerFrames = 1;          ///< Frames before an answer arrives; at least 1.
     double revenue = 0.0015;       ///< US dollars per paid impression.
     eng::Ref<AdPanelLocal> panel;  ///< Where full-screen ads are shown; without one they close at once.
+    eng::Ref<AdViewsLocal> views;  ///< Where banners and rectangles are drawn; without one they are only recorded.
 
     struct View {
         SecondNetAdPosition position = SecondNetAdPosition::TopCenter;
@@ -30,6 +32,7 @@ public:
         bool loaded = false;
         std::map<std::string, std::string> extras;
         float width = 0;
+        eng::Ref<eng::Object> drawn;
     };
 
     void Describe(eng::Fields& f) override;
@@ -94,10 +97,14 @@ private:
     /// The ad on the screen has gone: closed, (reward), then the application has the focus again.
     void Closed();
     SecondNetAdInfo InfoOf(const std::string& unit, const std::string& format) const;
-    void LoadView(services::SecondNetAdEvents& events, std::map<std::string, View>& views, const char* format,
+    void LoadView(services::SecondNetAdEvents& events, std::map<std::string, View>& table, const char* format,
                   const std::string& unit);
     void LoadFullScreen(services::SecondNetAdEvents& events, const char* format, const std::string& unit);
     bool IsReady(const std::string& unit) const;
+    /// Draws a new view of `unit`, hidden, at `position`.
+    void Draw(View& view, bool rectangle, const std::string& unit);
+    void Place(View& view);
+    static void SetVisible(View& view, bool visible);
     void ShowFullScreen(services::SecondNetAdEvents& events, const char* format, const std::string& unit);
 
     std::map<std::string, bool> ready_;
