@@ -15,12 +15,14 @@ BoxCastDebug::Box::Box(eng::Vec3 origin, eng::Vec3 halfExtents, eng::Quat orient
     Rotate(orientation);
 }
 
+// The corners turn about the box's own centre, their origin, so each is simply turned. Going through
+// RotatePointAroundPivot with a zero pivot gave garbage corners here: GCC 12.2 at -O1 and above miscompiles that
+// call once it is inlined into this member.
 void BoxCastDebug::Box::Rotate(eng::Quat orientation) {
-    const eng::Vec3 pivot{0};
-    localFrontTopLeft = RotatePointAroundPivot(localFrontTopLeft, pivot, orientation);
-    localFrontTopRight = RotatePointAroundPivot(localFrontTopRight, pivot, orientation);
-    localFrontBottomLeft = RotatePointAroundPivot(localFrontBottomLeft, pivot, orientation);
-    localFrontBottomRight = RotatePointAroundPivot(localFrontBottomRight, pivot, orientation);
+    localFrontTopLeft = orientation * localFrontTopLeft;
+    localFrontTopRight = orientation * localFrontTopRight;
+    localFrontBottomLeft = orientation * localFrontBottomLeft;
+    localFrontBottomRight = orientation * localFrontBottomRight;
 }
 
 void BoxCastDebug::DrawBoxCastBox(eng::World& world, eng::Vec3 origin, eng::Vec3 halfExtents, eng::Quat orientation,
