@@ -250,10 +250,28 @@ void PoseGraph::EvaluateNode(PoseNode node, bool additive, ControllerSource& sou
             break;
         }
         case Kind::Mixer: {
+            // Inputs are read by index, as a copy each: evaluating one may not move the others, and chains of
+            // mixers with one weighted input (the usual case under clip stacks) pass their input straight on.
+            const size_t count = n->inputs.size();
+            PoseNode only;
+            int contributing = 0;
+            for (const Port& input : n->inputs)
+                if (input.weight > 0 && Valid(input.source)) {
+                    only = input.source;
+                    ++contributing;
+                }
+            if (contributing <= 1) {
+                if (contributing == 0 && count > 0) only = n->inputs[0].source;
+                if (Valid(only))
+                    EvaluateNode(only, additive, source, pose, root);
+                else
+                    pose = additive ? ZeroAdditive() : Pose();
+                break;
+            }
             PoseAccumulator poses(additive);
             RootAccumulator roots;
-            std::vector<Port> inputs = n->inputs;
-            for (const Port& input : inputs) {
+            for (size_t i = 0; i < count; ++i) {
+                const Port input = Get(node)->inputs[i];
                 if (!(input.weight > 0) || !Valid(input.source)) continue;
                 Pose p;
                 RootDelta r;
@@ -261,22 +279,19 @@ void PoseGraph::EvaluateNode(PoseNode node, bool additive, ControllerSource& sou
                 poses.Add(p, input.weight);
                 roots.Add(r, input.weight);
             }
-            if (poses.Empty() && !inputs.empty() && Valid(inputs[0].source)) {
-                EvaluateNode(inputs[0].source, additive, source, pose, root);
-            } else {
-                pose = poses.Finish();
-                root = roots.Finish();
-            }
+            pose = poses.Finish();
+            root = roots.Finish();
             break;
         }
         case Kind::LayerMixer: {
-            std::vector<Port> inputs = n->inputs;
-            if (!inputs.empty() && Valid(inputs[0].source))
-                EvaluateNode(inputs[0].source, additive, source, pose, root);
+            const size_t count = n->inputs.size();
+            const PoseNode base = count > 0 ? n->inputs[0].source : PoseNode{};
+            if (Valid(base))
+                EvaluateNode(base, additive, source, pose, root);
             else
                 pose = additive ? ZeroAdditive() : Pose();
-            for (size_t i = 1; i < inputs.size(); ++i) {
-                const Port& input = inputs[i];
+            for (size_t i = 1; i < count; ++i) {
+                const Port input = Get(node)->inputs[i];
                 float w = std::min(input.weight, 1.0f);
                 if (!(w > 0) || !Valid(input.source)) continue;
                 const BodyMask* mask = input.masked ? &input.mask : nullptr;
