@@ -31,14 +31,26 @@ struct LayerPair {
     }
 };
 
+/// A layer that meets the listed layers and no other.
+struct LayerOnly {
+    std::string layer;
+    std::vector<std::string> meets;
+    void Describe(eng::Fields& f) {
+        f("layer", layer);
+        f("meets", meets);
+    }
+};
+
 class LayerTable : public eng::Asset {
 public:
     std::vector<LayerName> names;
     std::vector<LayerPair> apart;  ///< Pairs of layers that neither collide nor raise triggers.
+    std::vector<LayerOnly> only;
 
     void Describe(eng::Fields& f) override {
         f("names", names);
         f("apart", apart);
+        f("only", only);
     }
 };
 
@@ -60,6 +72,26 @@ bool ApplyLayerTable(eng::World& world, eng::ContentLibrary& content) {
             ok = false;
         } else if (physics) {
             physics->SetLayerCollision(a, b, false);
+        }
+    }
+    for (const LayerOnly& rule : table->only) {
+        int a = world.layers().Index(rule.layer);
+        uint32_t meets = 0;
+        for (const std::string& name : rule.meets) {
+            int b = world.layers().Index(name);
+            if (b < 0) {
+                eng::log::Error("[Game] {}: no layer named '{}'", kLayerTablePath, name);
+                ok = false;
+            } else {
+                meets |= 1u << b;
+            }
+        }
+        if (a < 0) {
+            eng::log::Error("[Game] {}: no layer named '{}'", kLayerTablePath, rule.layer);
+            ok = false;
+        } else if (physics) {
+            for (int b = 0; b < eng::Layers::kCount; ++b)
+                physics->SetLayerCollision(a, b, (meets >> b) & 1u);
         }
     }
     return ok;

@@ -7,6 +7,8 @@
 
 #include "app/drive/driver.h"
 #include "app/game.h"
+#include "common/ports/current_player.h"
+#include "common/ports/port.h"
 #include "engine/data/content_errors.h"
 #include "engine/data/content_library.h"
 #include "engine/data/field_io.h"
@@ -257,9 +259,17 @@ PathTable& BuiltIn(PathTable& table) {
     table.AddProperty("speed", {ReadSpeed, {}});
     table.AddProperty("state", Unread("state"));
     table.AddProperty("text", Unread("text"));
-    // The hero is the object tagged Player until the game registers its own finder.
-    table.AddName("hero", [](eng::World& world) { return world.FindWithTag("Player"); });
-    table.AddName("player", [](eng::World& world) { return world.FindWithTag("Player"); });
+    // The hero and what he controls, as the scene's player manager answers; else the object tagged Player.
+    table.AddName("hero", [](eng::World& world) {
+        ICurrentPlayer* players = Port<ICurrentPlayer>::Get();
+        eng::Object* hero = players ? players->CurrentSuperHero() : nullptr;
+        return hero ? hero : world.FindWithTag("Player");
+    });
+    table.AddName("player", [](eng::World& world) {
+        ICurrentPlayer* players = Port<ICurrentPlayer>::Get();
+        eng::Object* player = players ? players->CurrentPlayer() : nullptr;
+        return player ? player : world.FindWithTag("Player");
+    });
     table.AddName("camera", [](eng::World& world) { return world.FindWithTag("MainCamera"); });
     return table;
 }

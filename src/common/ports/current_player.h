@@ -6,6 +6,13 @@ namespace eng {
 class Object;
 }
 
+/// Templates of the seated driver figures of the active hero; none where he has none.
+struct DriverAvatars {
+    eng::Object* car = nullptr;  ///< Cars and tanks.
+    eng::Object* bike = nullptr;
+    eng::Object* helicopter = nullptr;  ///< Helicopters and aeroplanes.
+};
+
 class ICurrentPlayer {
 public:
     virtual ~ICurrentPlayer() = default;
@@ -15,4 +22,5 @@ public:
     virtual eng::Object* CurrentSuperHero() = 0;
     /// The vehicle switch hands control to a vehicle's object, and back to the hero.
     virtual void SetCurrentPlayer(eng::Object* player) = 0;
+    virtual DriverAvatars CurrentDriverAvatars() { return {}; }
 };

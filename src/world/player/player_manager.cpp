@@ -96,6 +96,12 @@ void PlayerManager::BindHealthBar() {
     if (auto* bar = FindPart<IHealthBinding>(HealthBar.Get())) bar->SetDamagable(health);
 }
 
+DriverAvatars PlayerManager::CurrentDriverAvatars() {
+    if (!currentGamePlayer_) return {};
+    return {currentGamePlayer_->CarDriverPlayer.Get(), currentGamePlayer_->BikeDriverPlayer.Get(),
+            currentGamePlayer_->HelicopterDriverPlayer.Get()};
+}
+
 GamePlayers* PlayerManager::GetCurrentGamePlayer(PlayerType type) {
     for (GamePlayers& entry : gamePlayers)
         if (entry.type == type) return &entry;

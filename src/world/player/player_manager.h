@@ -50,6 +50,7 @@ public:
     eng::Object* CurrentPlayer() override { return currentPlayer_.Get(); }
     eng::Object* CurrentSuperHero() override { return currentSuperHero_.Get(); }
     void SetCurrentPlayer(eng::Object* player) override { currentPlayer_.Reset(player); }
+    DriverAvatars CurrentDriverAvatars() override;
     /// The entry of the active hero; nullptr when none was found.
     const GamePlayers* currentGamePlayer() const { return currentGamePlayer_; }
 

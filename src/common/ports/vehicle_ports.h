@@ -1,0 +1,25 @@
+#pragma once
+// What the vehicles ask of the layers above them: the traffic system gives up a car the hero takes, and missions
+// that ask for a vehicle learn that the hero got into one. Registered by the traffic manager and by the missions'
+// vehicle tracker.
+
+namespace eng {
+class Object;
+}
+
+/// The traffic system's table of cars.
+class ITrafficVehicles {
+public:
+    virtual ~ITrafficVehicles() = default;
+    /// The index of the traffic car on that object, or -1.
+    virtual int GetVehicleIndex(eng::Object* vehicle) = 0;
+    /// Takes that car out of traffic control; a bad index is logged as an error and changes nothing.
+    virtual void ExcludeVehicleFromSystem(int index) = 0;
+};
+
+/// Missions waiting for the hero to take a vehicle.
+class IVehicleEntryListener {
+public:
+    virtual ~IVehicleEntryListener() = default;
+    virtual void NotifyVehicleEntered(eng::Object* vehicle) = 0;
+};
