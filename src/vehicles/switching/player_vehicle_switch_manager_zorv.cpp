@@ -4,6 +4,8 @@
 #include "common/ports/current_player.h"
 #include "common/ports/port.h"
 #include "common/ports/vehicle_ports.h"
+#include "core/player/i_character.h"
+#include "core/player/player_controller.h"
 #include "engine/data/fields.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_capsule.h"
@@ -33,6 +35,11 @@ I* FindPart(eng::Object* object) {
     for (eng::Component* c : components)
         if (auto* part = dynamic_cast<I*>(c)) return part;
     return nullptr;
+}
+
+/// The hero's movement component, which stays switched off while he sits in a vehicle.
+eng::Component* Locomotion(eng::Object& hero) {
+    return dynamic_cast<eng::Component*>(hero.Get<QM_Core::ICharacter>());
 }
 
 }  // namespace
@@ -161,6 +168,7 @@ void PlayerVehicleSwitchManagerZorv::ExitVehicle() {
 
 void PlayerVehicleSwitchManagerZorv::SeatHero(eng::Object& hero, eng::Transform& seat) {
     if (auto* capsule = hero.Get<eng::CharacterCapsule>()) capsule->SetEnabled(false);
+    if (eng::Component* locomotion = Locomotion(hero)) locomotion->SetEnabled(false);
     hero.SetActive(false);
     hero.SetParent(&seat.object(), false);
     hero.transform().SetLocalPosition(eng::Vec3(0));
@@ -174,6 +182,7 @@ void PlayerVehicleSwitchManagerZorv::StandHero(eng::Object& hero, eng::Transform
     float yaw = exitPos ? exitPos->eulerAngles().y : hero.transform().eulerAngles().y;
     eng::Quat upright = eng::AngleAxis(yaw, eng::kUp);
     // Awake first: the teleport and the reset start routines, which an inactive hero would never run.
+    if (eng::Component* locomotion = Locomotion(hero)) locomotion->SetEnabled(true);
     hero.SetActive(true);
     if (auto* mover = FindPart<IHeroMover>(&hero)) {
         mover->SetPosition(position, upright);
@@ -181,6 +190,7 @@ void PlayerVehicleSwitchManagerZorv::StandHero(eng::Object& hero, eng::Transform
         hero.transform().SetPose(position, upright);
         if (auto* capsule = hero.Get<eng::CharacterCapsule>()) capsule->SetEnabled(true);
     }
+    if (auto* controller = hero.Get<QM_Core::PlayerController>()) controller->ResetAllStates();
 }
 
 void PlayerVehicleSwitchManagerZorv::TrackCamera(eng::Camera* camera, PlayerVehicleType type) {
