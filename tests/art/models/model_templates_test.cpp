@@ -74,6 +74,7 @@ TEST_F(ModelTemplates, EveryTemplateLoadsWithAllItsMeshes) {
     eng::test::LogCapture log;
     for (const char* folder : {"vehicles", "weapons", "props", "pickups", "creatures"})
         for (const auto& entry : fs::directory_iterator(library.root() / folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;  // Drivable kits below.
             std::string path = std::string(folder) + "/" + entry.path().stem().string();
             eng::Object* o = Make(path);
             if (!o) continue;
