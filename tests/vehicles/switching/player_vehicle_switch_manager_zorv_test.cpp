@@ -117,7 +117,9 @@ struct SwitchScene : eng::test::SceneFixture {
         vehicleSwitch->SuperHeroCamera_.Reset(heroCamera);
         vehicleSwitch->AdLoadingText.Reset(adNote);
         vehicleSwitch->vehicleHandlerEntries.push_back({PlayerVehicleType::Car, eng::Ref<IVehicleHandler>(handler)});
-        Step(1);  // The configuration settles on its defaults; tests set their own values after that.
+        // The configuration settles on its fetched values (on a worker); tests set their own after that.
+        for (int i = 0; i < 6000 && config->fetchCount() == 0; ++i)
+            Frame();
     }
 
     CountingVehicle* MakeVehicle(std::string name, eng::Vec3 at) {
