@@ -24,7 +24,7 @@ public:
     eng::Ref<eng::Transform> target;
     float focusSmoothTime = 0.06f;   ///< s: how softly the focus follows the car.
     float yawSmoothTime = 0.3f;      ///< s: how soon the camera swings behind a turning car.
-    float lookSpeed = 2.5f;          ///< Degrees per unit of look axis.
+    float lookSpeed = 1;             ///< Degrees per unit of look axis.
     float minPitch = -15;            ///< Degrees; negative looks up.
     float maxPitch = 70;             ///< Degrees; the steep look down a gun needs.
     float returnDelay = 2;           ///< s without look input before it swings back behind.

@@ -1,9 +1,12 @@
 #include "vehicles/switching/player_vehicle_interactor_zorv.h"
 
+#include "common/ports/current_player.h"
+#include "common/ports/port.h"
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/transform.h"
 #include "vehicles/switching/player_vehicle_switch_manager_zorv.h"
 
 namespace {
@@ -17,10 +20,16 @@ IDriveSource* DriveSourceAbove(eng::Collider& collider) {
 
 void PlayerVehicleInteractorZorv::Describe(eng::Fields& f) {
     f("vehicleSwitchManagerZorv", vehicleSwitchManagerZorv);
+    f("attachToHero", attachToHero);
 }
 
 void PlayerVehicleInteractorZorv::OnStart() {
     vehicleSwitchManagerZorv.Reset(PlayerVehicleSwitchManagerZorv::instance());
+    ICurrentPlayer* players = Port<ICurrentPlayer>::Get();
+    eng::Object* hero = players ? players->CurrentSuperHero() : nullptr;
+    if (!attachToHero || !hero) return;
+    object().SetParent(hero, false);
+    transform().SetLocalPose(eng::Vec3(0), eng::Quat(1, 0, 0, 0));
 }
 
 void PlayerVehicleInteractorZorv::OnTriggerEnter(eng::Collider& other) {

@@ -10,6 +10,8 @@ class PlayerVehicleSwitchManagerZorv;
 class PlayerVehicleInteractorZorv : public eng::Component {
 public:
     eng::Ref<PlayerVehicleSwitchManagerZorv> vehicleSwitchManagerZorv;
+    /// Set where the scene keeps the reach apart from the hero's rig: it moves under the hero at start.
+    bool attachToHero = false;
 
     void Describe(eng::Fields& f) override;
     void OnStart() override;
