@@ -1,5 +1,6 @@
 #include "app/drive/clip_deck.h"
 
+#include "core/animation/type_cache.h"
 #include "engine/data/fields.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
@@ -8,6 +9,13 @@
 namespace app {
 namespace {
 eng::ComponentRegistration<ClipDeck> registration("ClipDeck");
+QM_Core::EventTargetRegistration<ClipDeck> events("ClipDeck", "app.ClipDeck",
+                                                  {{"Cue", QM_Core::EventMethod(&ClipDeck::Cue)}});
+}  // namespace
+
+void ClipDeck::Cue(eng::Object&, std::string name) {
+    ++cues;
+    lastCue = std::move(name);
 }
 
 void ClipDeck::Describe(eng::Fields& f) {
@@ -20,6 +28,8 @@ void ClipDeck::Describe(eng::Fields& f) {
     f("playing", playing);
     f("normalizedTime", normalizedTime);
     f("completed", completed);
+    f("cues", cues);
+    f("lastCue", lastCue);
 }
 
 void ClipDeck::OnStart() {

@@ -189,6 +189,19 @@ TEST_F(AnimGraphTest, TheTimeScaleIsGivenBackHoweverTheOwningClipStops) {
     }
 }
 
+TEST_F(AnimGraphTest, InUnscaledModeTheClipTimerCountsRealTime) {
+    world.time().timeScale = 0.25f;
+    for (auto mode : {AnimGraph::UpdateMode::Normal, AnimGraph::UpdateMode::Unscaled}) {
+        graph->SetUpdateMode(mode);
+        bool complete = false;
+        graph->Crossfade(&raise, nullptr, true, Mask::Null, false, 0.2f, 0.2f, 1, {}, [&] { complete = true; });
+        Step(1.2);
+        EXPECT_EQ(complete, mode == AnimGraph::UpdateMode::Unscaled);
+        Step(4);
+        EXPECT_TRUE(complete);
+    }
+}
+
 TEST_F(AnimGraphTest, ALaterOwnerInheritsTheBaseScaleAndOnlyTheLastOwnerRestoresIt) {
     world.time().timeScale = 0.8f;
     AnimGraphClipInfo slow(&raise);
