@@ -91,6 +91,23 @@ TEST_F(AnimGraphTest, AOneShotFadesInPlaysFadesBackAndLeavesTheChain) {
     EXPECT_EQ(Pose().Input(graph->nonLoopActionMixer, 0), graph->loopActionMixer);  // the clip mixer is gone
 }
 
+TEST_F(AnimGraphTest, RebuildingTheGraphUnderRunningClipsDropsThemSafely) {
+    int complete = 0;
+    graph->PlayLoopingAnimation(&raiseLoop, nullptr, Mask::Arm);
+    graph->Crossfade(&raise, nullptr, true, Mask::Null, false, 0.2f, 0.2f, 1, {}, [&] { ++complete; });
+    Step(0.3);
+    EXPECT_TRUE(HandUp());
+    graph->ResetAnimationGraph();
+    Step(1.5);
+    EXPECT_EQ(complete, 1);
+    EXPECT_TRUE(HandDown());
+    EXPECT_EQ(Pose().Input(graph->nonLoopActionMixer, 0), graph->loopActionMixer);
+    EXPECT_EQ(Pose().Input(graph->loopActionMixer, 0), graph->animatorMixer);
+    graph->Crossfade(&raise, nullptr);  // the rebuilt graph plays as before
+    Step(0.4);
+    EXPECT_TRUE(HandUp());
+}
+
 TEST_F(AnimGraphTest, TimingFollowsTheClipInfoAndTheShortClipRules) {
     struct Case {
         float clipSeconds;
