@@ -143,6 +143,7 @@ eng::Object* ItemAttacher::AttachSkinned(Item& item) {
         bone.Reset(own);
     }
     eng::Object& body = renderer->object();
+    // A mesh on the template's own root is the body copy itself: there is no rest of the copy to destroy.
     if (&body != copy) {
         body.SetParent(&object(), true);
         world().Destroy(*copy);

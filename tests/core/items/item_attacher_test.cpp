@@ -257,6 +257,15 @@ TEST(ItemAttacher, ASkinnedItemTakesTheCharactersBonesByName) {
     EXPECT_EQ(gloves->bones[0].Get(), &w.Bone(eng::Bone::LeftHand));
     EXPECT_FALSE(gloves->bones[1]) << "the character has no tail";
     EXPECT_EQ(w.hero->Find("Gloves"), nullptr) << "the rest of the copy is gone";
+
+    // A skinned mesh on the template's own root is the body copy itself: it stays.
+    w.s.AddContent("test/Cape", R"({"name": "Cape", "components": {"SkinnedMeshRenderer": {}}})");
+    w.s.AddContent("items/Cape", R"({"type": "Item", "name": "Cape", "category": "Category/Armor",
+        "equipmentSlotIndex": 6, "attachOnBody": true, "modelPrefab": "test/Cape", "isSkinnedMesh": true})");
+    w.attacher->AttachItem(w.Load("items/Cape"), false);
+    w.s.Frame();
+    ASSERT_TRUE(w.attacher->AttachedItems.at(6).itemModel);
+    EXPECT_EQ(w.attacher->AttachedItems.at(6).itemModel->parent(), w.hero);
 }
 
 }  // namespace
