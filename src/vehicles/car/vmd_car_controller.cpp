@@ -52,6 +52,8 @@ void VmdCarController::Describe(eng::Fields& f) {
     f("engineSound", engineSound);
     f("idlePitch", idlePitch, {.min = 0.1, .max = 4});
     f("topPitch", topPitch, {.min = 0.1, .max = 4});
+    f("skidSound", skidSound);
+    f("skidSlip", skidSlip, {.unit = "m/s", .min = 0.1});
 }
 
 void VmdCarController::Initialize() {
@@ -76,6 +78,7 @@ void VmdCarController::StartEngine() {
 void VmdCarController::KillEngine() {
     engineRunning_ = false;
     if (engineSound) engineSound->Stop();
+    if (skidSound) skidSound->Stop();
     for (auto& w : allWheels)
         if (eng::RaycastWheel* c = w ? w->collider() : nullptr) c->motorTorque = 0;
 }
@@ -119,6 +122,7 @@ void VmdCarController::OnFixedStep() {
     }
     HoldDown(dt);
     throttleShown_ = controls.throttle;
+    handbrakeShown_ = controls.handbrake;
 }
 
 void VmdCarController::DriveWheels(const Controls& c, float forwardSpeed) {
@@ -237,7 +241,35 @@ bool VmdCarController::AllGrounded() const {
     return any;
 }
 
+float VmdCarController::TyreSlip() const {
+    eng::RigidBody& rb = *body_;
+    float slip = 0;
+    int grounded = 0;
+    for (auto& w : allWheels) {
+        eng::RaycastWheel* c = w ? w->collider() : nullptr;
+        if (!c || !c->isGrounded()) continue;
+        eng::Vec3 v = rb.GetPointVelocity(c->groundHit().point);
+        eng::Vec3 along = eng::AngleAxis(c->steerAngle, transform().up()) * transform().forward();
+        float side = std::fabs(eng::Dot(v, eng::Cross(transform().up(), along)));
+        float locked = handbrakeShown_ && w->handbrake ? std::fabs(eng::Dot(v, along)) : 0;
+        slip += std::max(side, locked);
+        ++grounded;
+    }
+    return grounded > 0 ? slip / float(grounded) : 0;
+}
+
+void VmdCarController::Squeal(float dt) {
+    eng::AudioSource* sound = skidSound.Get();
+    if (!sound || !body_) return;
+    float target = engineRunning_ ? eng::Clamp01((TyreSlip() - 0.6f) / skidSlip) : 0;
+    sound->volume = eng::MoveTowards(sound->volume, target, 4 * dt);
+    if (sound->volume > 0.01f && !sound->isPlaying()) sound->Play();
+    if (sound->volume <= 0.01f && sound->isPlaying()) sound->Stop();
+}
+
 void VmdCarController::OnUpdate() {
+    float dt = world().time().deltaTime;
+    Squeal(dt);
     eng::AudioSource* sound = engineSound.Get();
     if (!sound || !engineRunning_) return;
     float share = maxSpeed > 0 ? eng::Clamp01(std::fabs(speedKmh()) / maxSpeed) : 0;
@@ -246,6 +278,5 @@ void VmdCarController::OnUpdate() {
     float inGear = std::fmod(share * kGears, 1.0f);
     float revs = share < 1.0f / kGears ? share * kGears : 0.45f + 0.55f * inGear;
     float target = eng::Lerp(idlePitch, topPitch, revs * 0.7f + share * 0.3f) + 0.1f * std::fabs(throttleShown_);
-    float dt = world().time().deltaTime;
     sound->pitch = eng::MoveTowards(sound->pitch, target, 3 * dt);
 }

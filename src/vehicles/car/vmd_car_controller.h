@@ -43,6 +43,8 @@ public:
     eng::Ref<eng::AudioSource> engineSound;  ///< A looping engine, pitched by speed.
     float idlePitch = 0.75f;
     float topPitch = 2.1f;
+    eng::Ref<eng::AudioSource> skidSound;  ///< A looping tyre squeal, as loud as the tyres slide.
+    float skidSlip = 2.5f;                 ///< m/s of sideways or locked sliding at which it is loudest.
 
     void Describe(eng::Fields& f) override;
     /// Binds the body and the wheels; repeating it keeps everything as tuned.
@@ -71,6 +73,9 @@ private:
     void HoldDown(float dt);
     void SteadyRoll(float forwardSpeed);
     bool AllGrounded() const;
+    /// How fast the tyres on the ground slide, m/s: sideways, or along when locked by the hand brake.
+    float TyreSlip() const;
+    void Squeal(float dt);
 
     eng::Ref<eng::RigidBody> body_;
     bool initialized_ = false;
@@ -79,4 +84,5 @@ private:
     float lastYaw_ = 0;
     bool lastYawValid_ = false;
     float throttleShown_ = 0;
+    bool handbrakeShown_ = false;
 };
