@@ -8,6 +8,8 @@ namespace {
 eng::ComponentRegistration<FightMissionsHolder> fight("FightMissionsHolder");
 eng::ComponentRegistration<BossMissionsHolder> boss("BossMissionsHolder");
 eng::ComponentRegistration<ParkourMissionHolder> parkour("ParkourMissionHolder");
+eng::ComponentRegistration<FindCatMissionHolder> cat("FindCatMissionHolder");
+eng::ComponentRegistration<SignalAntenaMissionHolder> antenna("SignalAntenaMissionHolder");
 }  // namespace
 
 void FightMissionsHolder::Describe(eng::Fields& f) {
@@ -23,6 +25,16 @@ void BossMissionsHolder::Describe(eng::Fields& f) {
 void ParkourMissionHolder::Describe(eng::Fields& f) {
     GameMissionsHolder::Describe(f);
     f("parkourPoints", parkourPoints);
+}
+
+void FindCatMissionHolder::Describe(eng::Fields& f) {
+    GameMissionsHolder::Describe(f);
+    f("CatPoints", CatPoints);
+}
+
+void SignalAntenaMissionHolder::Describe(eng::Fields& f) {
+    GameMissionsHolder::Describe(f);
+    f("antenaMissionPoints", antenaMissionPoints);
 }
 
 }  // namespace OpenWorldZorv

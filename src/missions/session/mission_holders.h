@@ -1,6 +1,8 @@
 #pragma once
 // The holders of the gameplay scene, one for each kind of mission that has its points in the city.
 
+#include "missions/points/antena_mission_point.h"
+#include "missions/points/find_cat_mission_point.h"
 #include "missions/points/mission_points.h"
 #include "missions/session/game_missions_holder.h"
 
@@ -34,6 +36,26 @@ public:
     const std::vector<eng::Ref<ParkourMissionPoint>>& MissionPoints() const override { return parkourPoints; }
     MissionType missionType() const override { return MissionType::Parkour; }
     GameMusicState MissionMusicState() const override { return GameMusicState::ParkourMission; }
+};
+
+class FindCatMissionHolder final : public BaseMissionsHolder<FindCatMissionPoint> {
+public:
+    std::vector<eng::Ref<FindCatMissionPoint>> CatPoints;
+
+    void Describe(eng::Fields& f) override;
+    const std::vector<eng::Ref<FindCatMissionPoint>>& MissionPoints() const override { return CatPoints; }
+    MissionType missionType() const override { return MissionType::Cat; }
+    GameMusicState MissionMusicState() const override { return GameMusicState::FindCatMission; }
+};
+
+class SignalAntenaMissionHolder final : public BaseMissionsHolder<AntenaMissionPoint> {
+public:
+    std::vector<eng::Ref<AntenaMissionPoint>> antenaMissionPoints;
+
+    void Describe(eng::Fields& f) override;
+    const std::vector<eng::Ref<AntenaMissionPoint>>& MissionPoints() const override { return antenaMissionPoints; }
+    MissionType missionType() const override { return MissionType::Antena; }
+    GameMusicState MissionMusicState() const override { return GameMusicState::FightMission; }
 };
 
 }  // namespace OpenWorldZorv

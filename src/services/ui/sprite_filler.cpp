@@ -34,3 +34,9 @@ eng::TweenHandle SpriteFiller::DoFill(float, float animDuration, std::function<v
     if (OnComplete) fill.OnComplete(std::move(OnComplete), this);
     return fill;
 }
+
+void SpriteFiller::ResetFill() {
+    if (!filler) return;
+    eng::Vec3 s = filler->localScale();
+    filler->SetLocalScale({0, s.y, s.z});
+}

@@ -19,4 +19,6 @@ public:
     /// to full: `fillAmount` does not change the end. Returns the running tween.
     eng::TweenHandle DoFill(float fillAmount, float animDuration, std::function<void()> OnComplete = nullptr);
     void TestFillSet(float amount) {}
+    /// Empties the bar at once.
+    void ResetFill();
 };

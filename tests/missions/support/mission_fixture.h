@@ -10,6 +10,7 @@
 #include "common/ports/port.h"
 #include "core/damage/damagable.h"
 #include "core/ui/hp_bar.h"
+#include "engine/platform/prefs.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_text.h"
