@@ -14,6 +14,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_button.h"
+#include "missions/dialogue/cutscene_controller.h"
 #include "missions/objectives/mission_objective.h"
 #include "missions/objectives/navmesh_path_draw.h"
 #include "missions/session/game_manager_zorv.h"
@@ -54,6 +55,8 @@ MissionObjectivesDetail& MissionObjectivesDetail::operator=(MissionObjectivesDet
     OnObjectiveStart.bindings = std::move(other.OnObjectiveStart.bindings);
     CallFunctionOnObjComplete = other.CallFunctionOnObjComplete;
     OnObjectiveComplete.bindings = std::move(other.OnObjectiveComplete.bindings);
+    StartCutScene = other.StartCutScene;
+    EndCutScene = other.EndCutScene;
     isRewardedObjective = other.isRewardedObjective;
     RewardAmount = other.RewardAmount;
     ObjectivePos = other.ObjectivePos;
@@ -71,6 +74,8 @@ void MissionObjectivesDetail::Describe(eng::Fields& f) {
     f("OnObjectiveStart", OnObjectiveStart);
     f("CallFunctionOnObjComplete", CallFunctionOnObjComplete);
     f("OnObjectiveComplete", OnObjectiveComplete);
+    f("StartCutScene", StartCutScene);
+    f("EndCutScene", EndCutScene);
     f("isRewardedObjective", isRewardedObjective);
     f("RewardAmount", RewardAmount, {.min = 0});
     f("ObjectivePos", ObjectivePos);
@@ -167,6 +172,7 @@ eng::Routine MissionControllerZorv::StartMissionObjective(float delay) {
     co_await eng::Seconds(delay);
     if (!IsValidIndex(currentObjectiveIndex)) co_return;
     MissionObjectivesDetail& step = missionObjectives[size_t(currentObjectiveIndex)];
+    if (step.StartCutScene) co_await PlayCutscene(step.StartCutScene, true);
     if (step.ShowStatement && uiManager_) uiManager_->ShowObjectiveText(step.statement);
     if (step.CallFunctionOnObjStart) step.OnObjectiveStart.Raise();
     if (MissionObjective* objective = step.objective.Get()) {
@@ -177,6 +183,32 @@ eng::Routine MissionControllerZorv::StartMissionObjective(float delay) {
     // An objective that completed inside StartObjective has moved the index on; the line still follows the
     // step that was started, until the next one begins.
     UpdatePathLine(step);
+}
+
+eng::Routine MissionControllerZorv::PlayCutscene(eng::Ref<CutsceneController> cutscene, bool hideHeroCamera) {
+    CutsceneController* scene = cutscene.Get();
+    if (!scene) co_return;
+    auto* cameras = Port<IPlayerCameras>::Get();
+    eng::Ref<eng::Object> heroCamera = cameras ? cameras->SuperHeroCamera() : nullptr;
+    const bool heroCameraWasActive = heroCamera && heroCamera->activeSelf();
+    StopListeningToCutscene();
+    cutscene_ = cutscene;
+    cutsceneDone_ = false;
+    cutsceneListener_ = scene->OnCutsceneFinished.Add([this] { cutsceneDone_ = true; }, this);
+    if (hideHeroCamera && heroCamera) heroCamera->SetActive(false);
+    scene->object().SetActive(true);
+    scene->PlayCutscene();
+    if (!cutsceneDone_) co_await eng::Until([this] { return cutsceneDone_ || !cutscene_; });
+    StopListeningToCutscene();
+    if (cutscene) cutscene->object().SetActive(false);
+    // The cutscene shows the hero camera again only when it hid it itself; the view the step began with comes back.
+    if (heroCamera) heroCamera->SetActive(heroCameraWasActive);
+}
+
+void MissionControllerZorv::StopListeningToCutscene() {
+    if (CutsceneController* scene = cutscene_.Get()) scene->OnCutsceneFinished.Remove(cutsceneListener_);
+    cutscene_.Reset();
+    cutsceneListener_ = 0;
 }
 
 void MissionControllerZorv::UpdatePathLine(const MissionObjectivesDetail& step) {
@@ -204,6 +236,7 @@ void MissionControllerZorv::HandleObjectiveComplete(MissionObjective* objective)
 eng::Routine MissionControllerZorv::CompleteObjective(int stepIndex) {
     if (!IsValidIndex(stepIndex)) co_return;
     MissionObjectivesDetail& step = missionObjectives[size_t(stepIndex)];
+    if (step.EndCutScene) co_await PlayCutscene(step.EndCutScene, false);
     if (step.CallFunctionOnObjComplete) step.OnObjectiveComplete.Raise();
     if (step.isRewardedObjective) GameDebugZorv::Log("Rewarded: {}", step.RewardAmount);
     StopPathLine();
@@ -231,6 +264,9 @@ void MissionControllerZorv::OnDisable() {
     if (instance_.Get() == this) instance_.Reset();
     if (UseMissionSaveSystem && !saveKey_.empty()) world().prefs().DeleteKey(saveKey_);
     currentObjectiveIndex = 0;
+    // A cutscene playing for this mission stops with it; switching it off gives the view back.
+    if (CutsceneController* scene = cutscene_.Get()) scene->object().SetActive(false);
+    StopListeningToCutscene();
     for (auto& step : missionObjectives) {
         MissionObjective* objective = step.objective.Get();
         if (!objective) continue;

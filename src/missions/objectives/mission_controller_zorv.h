@@ -13,6 +13,7 @@
 
 namespace OpenWorldZorv {
 
+class CutsceneController;
 class MissionObjective;
 class GameUiManagerZorv;
 class NavmeshPathDraw;
@@ -29,6 +30,8 @@ struct MissionObjectivesDetail {
     eng::Event<> OnObjectiveStart;
     bool CallFunctionOnObjComplete = false;
     eng::Event<> OnObjectiveComplete;
+    eng::Ref<CutsceneController> StartCutScene;
+    eng::Ref<CutsceneController> EndCutScene;
     bool isRewardedObjective = false;  ///< Only logged: nothing is paid per step.
     int RewardAmount = 0;
     eng::Ref<eng::Transform> ObjectivePos;  ///< Where the path line leads during this step.
@@ -84,6 +87,8 @@ private:
     eng::Routine MissionInitialize();
     eng::Routine StartMissionObjective(float delay);
     eng::Routine CompleteObjective(int step);
+    eng::Routine PlayCutscene(eng::Ref<CutsceneController> cutscene, bool hideHeroCamera);
+    void StopListeningToCutscene();
     void UpdatePathLine(const MissionObjectivesDetail& step);
     void StopPathLine();
 
@@ -92,6 +97,9 @@ private:
     eng::Ref<GameUiManagerZorv> uiManager_;
     eng::Ref<eng::Object> player_;
     eng::Ref<NavmeshPathDraw> pathDraw_;
+    eng::Ref<CutsceneController> cutscene_;  ///< The one playing, while this waits for its finish.
+    uint64_t cutsceneListener_ = 0;
+    bool cutsceneDone_ = false;
 };
 
 }  // namespace OpenWorldZorv

@@ -59,12 +59,14 @@ void PlayerManager::Describe(eng::Fields& f) {
 void PlayerManager::OnCreate() {
     instance_.Reset(this);
     Port<ICurrentPlayer>::Register(*this);
+    Port<IPlayerProfile>::Register(*this);
     CurrentPlayerType = PlayerEconomyManager::CurrentSuperHero;
     ActivatePlayer(CurrentPlayerType);
 }
 
 void PlayerManager::OnDestroy() {
     Port<ICurrentPlayer>::Unregister(*this);
+    Port<IPlayerProfile>::Unregister(*this);
     if (instance_.Get() == this) instance_.Reset();
 }
 
@@ -112,6 +114,16 @@ GamePlayers* PlayerManager::GetCurrentGamePlayer(PlayerType type) {
 const PlayerData* PlayerManager::GetCurrentPlayerData() const {
     if (!playerDataConfig) return nullptr;
     return playerDataConfig->GetPlayerData(CurrentPlayerType);
+}
+
+std::string PlayerManager::PlayerName() {
+    const PlayerData* data = GetCurrentPlayerData();
+    return data ? data->Name : "Player";
+}
+
+std::string PlayerManager::PlayerIcon() {
+    const PlayerData* data = GetCurrentPlayerData();
+    return data ? data->PlayerIcon : "";
 }
 
 void PlayerManager::NextWeapon() {

@@ -8,6 +8,7 @@
 
 #include "common/economy/player_type.h"
 #include "common/ports/current_player.h"
+#include "common/ports/player_profile.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -25,7 +26,7 @@ struct GamePlayers {
     void Describe(eng::Fields& f);
 };
 
-class PlayerManager : public eng::Component, public ICurrentPlayer {
+class PlayerManager : public eng::Component, public ICurrentPlayer, public IPlayerProfile {
 public:
     static constexpr const char* kFirstTimeKey = "FirstTimeInGame";
 
@@ -51,6 +52,8 @@ public:
     eng::Object* CurrentSuperHero() override { return currentSuperHero_.Get(); }
     void SetCurrentPlayer(eng::Object* player) override { currentPlayer_.Reset(player); }
     DriverAvatars CurrentDriverAvatars() override;
+    std::string PlayerName() override;
+    std::string PlayerIcon() override;
     /// The entry of the active hero; nullptr when none was found.
     const GamePlayers* currentGamePlayer() const { return currentGamePlayer_; }
 
