@@ -68,20 +68,25 @@ void CharacterSelectionManagerZorv::OnStart() {
 }
 
 std::string CharacterSelectionManagerZorv::OwnedKey(int index) const {
-    return CharacterSkinChanger::OwnedKeyOf(_activeHero ? _activeHero->characterType : PlayerType::None, index);
+    return CharacterSkinChanger::OwnedKeyOf(ActiveHero() ? ActiveHero()->characterType : PlayerType::None, index);
 }
 
 std::string CharacterSelectionManagerZorv::VideoWatchedKey(int index) const {
-    return CharacterSkinChanger::VideosKeyOf(_activeHero ? _activeHero->characterType : PlayerType::None, index);
+    return CharacterSkinChanger::VideosKeyOf(ActiveHero() ? ActiveHero()->characterType : PlayerType::None, index);
 }
 
 std::string CharacterSelectionManagerZorv::SelectedKey() const {
-    return CharacterSkinChanger::SelectedKeyOf(_activeHero ? _activeHero->characterType : PlayerType::None);
+    return CharacterSkinChanger::SelectedKeyOf(ActiveHero() ? ActiveHero()->characterType : PlayerType::None);
+}
+
+const CharacterSelectionHeroData* CharacterSelectionManagerZorv::ActiveHero() const {
+    return _activeHeroIndex >= 0 && size_t(_activeHeroIndex) < Heros.size() ? &Heros[size_t(_activeHeroIndex)]
+                                                                            : nullptr;
 }
 
 const CharacterSelectionHeroSkinData* CharacterSelectionManagerZorv::GetSkinData(int skinIndex) const {
-    if (!_activeHero) return nullptr;
-    for (const CharacterSelectionHeroSkinData& data : _activeHero->SkinDatas)
+    if (!ActiveHero()) return nullptr;
+    for (const CharacterSelectionHeroSkinData& data : ActiveHero()->SkinDatas)
         if (data.SkinIndex == skinIndex) return &data;
     return nullptr;
 }
@@ -104,20 +109,20 @@ void CharacterSelectionManagerZorv::ShowCharacterSelection() {
 void CharacterSelectionManagerZorv::SelectCharacter(PlayerType character) {
     for (CharacterSelectionHeroData& hero : Heros)
         if (hero.skinChanger) hero.skinChanger->object().SetActive(hero.characterType == character);
-    _activeHero = nullptr;
-    for (CharacterSelectionHeroData& hero : Heros)
-        if (hero.characterType == character) {
-            _activeHero = &hero;
+    _activeHeroIndex = -1;
+    for (size_t i = 0; i < Heros.size(); ++i)
+        if (Heros[i].characterType == character) {
+            _activeHeroIndex = int(i);
             break;
         }
-    if (!_activeHero) return;
+    if (!ActiveHero()) return;
 
     for (auto& button : activeBtns_)
         if (button) world().Destroy(button->object());
     activeBtns_.clear();
     CharacterSelectionBtn* prefab = CharacterSelectionBtnPrefab.Get();
     if (prefab) {
-        for (const CharacterSelectionHeroSkinData& data : _activeHero->SkinDatas) {
+        for (const CharacterSelectionHeroSkinData& data : ActiveHero()->SkinDatas) {
             eng::Object& copy =
                 eng::Instantiate(prefab->object(), SkinBtnsParent ? &SkinBtnsParent->object() : nullptr);
             copy.SetName(fmt::format("Skin{}", data.SkinIndex));
@@ -142,17 +147,17 @@ void CharacterSelectionManagerZorv::SelectCharacter(PlayerType character) {
 }
 
 void CharacterSelectionManagerZorv::SkinSelect(int index) {
-    if (!_activeHero || !_activeHero->skinChanger) return;
-    CharacterSkinChanger& changer = *_activeHero->skinChanger;
+    if (!ActiveHero() || !ActiveHero()->skinChanger) return;
+    CharacterSkinChanger& changer = *ActiveHero()->skinChanger;
     if (!changer.IsValidIndex(index)) return;
     _previewIndex = index;
     changer.ApplySkin(index, true);
     if (effectSource && CharacterselectClip) effectSource->PlayOneShot(CharacterselectClip);
 
     // The intro is read by position in the list, as the list is kept in skin index order.
-    if (eng::Animator* animator = _activeHero->animator.Get();
-        animator && size_t(index) < _activeHero->SkinDatas.size()) {
-        const CharacterSelectionHeroSkinData& data = _activeHero->SkinDatas[size_t(index)];
+    if (eng::Animator* animator = ActiveHero()->animator.Get();
+        animator && size_t(index) < ActiveHero()->SkinDatas.size()) {
+        const CharacterSelectionHeroSkinData& data = ActiveHero()->SkinDatas[size_t(index)];
         if (GetClipFromStateRuntime(*animator, data.IntroAnim)) {
             animator->transform().SetLocalPosition(-data.AnimStartPosOffset);
             animator->Play(data.IntroAnim, 0, 0);
@@ -163,10 +168,10 @@ void CharacterSelectionManagerZorv::SkinSelect(int index) {
 }
 
 void CharacterSelectionManagerZorv::RefreshSkinBtnSelectors(int selectedIndex) {
-    if (!_activeHero) return;
-    for (size_t i = 0; i < activeBtns_.size() && i < _activeHero->SkinDatas.size(); ++i)
+    if (!ActiveHero()) return;
+    for (size_t i = 0; i < activeBtns_.size() && i < ActiveHero()->SkinDatas.size(); ++i)
         if (CharacterSelectionBtn* button = activeBtns_[i].Get())
-            SetShown(button->Selector.Get(), _activeHero->SkinDatas[i].SkinIndex == selectedIndex);
+            SetShown(button->Selector.Get(), ActiveHero()->SkinDatas[i].SkinIndex == selectedIndex);
 }
 
 bool CharacterSelectionManagerZorv::Owned(int index) const {
@@ -199,9 +204,9 @@ void CharacterSelectionManagerZorv::RefreshButtons(int index) {
 }
 
 void CharacterSelectionManagerZorv::OnSelectClicked() {
-    if (!_activeHero || _previewIndex < 0) return;
+    if (!ActiveHero() || _previewIndex < 0) return;
     world().prefs().SetInt(SelectedKey(), _previewIndex);
-    if (_activeHero->skinChanger) _activeHero->skinChanger->ApplySkin(_previewIndex, false);
+    if (ActiveHero()->skinChanger) ActiveHero()->skinChanger->ApplySkin(_previewIndex, false);
     world().prefs().Save();
 }
 

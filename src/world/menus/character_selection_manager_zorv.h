@@ -72,7 +72,8 @@ public:
     void UnlockAndSelect(int index);
     void OnVideoWatched();
 
-    const CharacterSelectionHeroData* activeHero() const { return _activeHero; }
+    /// The hero shown; nullptr before the first choice.
+    const CharacterSelectionHeroData* ActiveHero() const;
     int previewIndex() const { return _previewIndex; }
     const std::vector<eng::Ref<CharacterSelectionBtn>>& activeBtns() const { return activeBtns_; }
 
@@ -81,6 +82,6 @@ private:
     std::string ProgressText(int watched, int needed) const;
 
     std::vector<eng::Ref<CharacterSelectionBtn>> activeBtns_;
-    CharacterSelectionHeroData* _activeHero = nullptr;
+    int _activeHeroIndex = -1;  ///< In Heros.
     int _previewIndex = -1;
 };
