@@ -80,6 +80,9 @@ void PlayerController::SplitSystems() {
 }
 
 void PlayerController::OnStart() {
+    // A scene may create its camera after the hero; by the first frame it exists.
+    if (!cameraObject)
+        if (eng::Camera* main = eng::Camera::Main(world())) cameraObject = &main->object();
     for (auto& script : managedScripts) {
         SystemBase* s = script.Get();
         if (!s) continue;

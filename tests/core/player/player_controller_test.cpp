@@ -9,6 +9,7 @@
 #include "core/player/i_character.h"
 #include "engine/animation/animation_fixture.h"
 #include "engine/platform/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
@@ -248,6 +249,18 @@ TEST_F(PlayerControllerTest, ResetsClearFocusFlagsAndRefillHealth) {
     EXPECT_EQ(hub.CurrentSystemState, SystemState::Locomotion);
     EXPECT_EQ(hub.PreviousSystemState, SystemState::Parkour);
     EXPECT_FALSE(hub.IsInAir || hub.isSwing || hub.PreventRotation || hub.PreventFallingFromLedge);
+}
+
+TEST_F(PlayerControllerTest, ACameraMadeAfterTheHeroIsTakenBeforeTheFirstFrameAndLevelled) {
+    EXPECT_FALSE(hub.cameraObject);
+    eng::Object& camera = Create("Camera");
+    camera.Add<eng::Camera>();
+    camera.transform().SetEulerAngles({30, 90, 0});  // looking down and to the right
+    Frame();
+    ASSERT_EQ(hub.cameraObject.Get(), &camera);
+    eng::Vec3 forward = hub.CameraPlanarRotation() * eng::kForward;
+    EXPECT_NEAR(forward.x, 1, 1e-4);
+    EXPECT_NEAR(forward.y, 0, 1e-4);
 }
 
 TEST_F(PlayerControllerTest, SaveRecordsCarryPositionAndEulerRotation) {
