@@ -150,6 +150,7 @@ public:
             return;
         }
         used_ = true;
+        sdk->lastShownUnit = unit_;
         int micros = sdk->paidMicros;
         sdk->Post([weak, micros] {
             auto self = weak.lock();

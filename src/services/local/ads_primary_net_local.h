@@ -55,6 +55,7 @@ public:
     int visibleBanners = 0;                 ///< Small banners on the screen.
     int visibleRectangles = 0;              ///< Medium rectangles on the screen.
     std::vector<std::string> loadRequests;  ///< Units, in request order.
+    std::string lastShownUnit;              ///< Of the last full-screen ad put on the screen.
 
 private:
     struct Answer {

@@ -57,6 +57,32 @@ TEST(PrimaryNetAdsManagerTest, StartsOnlyWithAReadyAdapterOfItsOwnAndOnlyAboveOn
     }
 }
 
+TEST(PrimaryNetAdsManagerTest, TheFacadeSendsAGameplayInterstitialToTheNetworkTheSwitchesChoose) {
+    struct Case {
+        const char* name;
+        bool secondNet, disablePrimary, isSecondUnit;
+        const char* shownUnit;
+    };
+    const Case cases[] = {
+        {"primary interstitial 1", false, false, false, "p-inter"},
+        {"primary interstitial 2", false, false, true, "p-inter-2"},
+        {"primary switched off", false, true, false, "c8041f6e2b9d53a7"},
+        {"second network asked for", true, false, true, "c8041f6e2b9d53a7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdsFixture a(Primary{});
+        a.remote->isInterAd = true;
+        a.remote->DisablePrimaryNetAds = c.disablePrimary;
+        a.Start();
+        a.facade->ShowInterstitialAd(c.secondNet, false, c.isSecondUnit);
+        a.s.Frames(2);
+        ASSERT_TRUE(a.panel->shown());
+        const std::string& shown = a.net->showingFullScreen() ? a.net->showingUnit() : a.primaryNet->lastShownUnit;
+        EXPECT_EQ(shown, c.shownUnit);
+    }
+}
+
 TEST(PrimaryNetAdsManagerTest, RemotePositionsAreReadLooselyAndABadOneKeepsThePlace) {
     struct Case {
         const char* text;
