@@ -8,6 +8,7 @@
 #include "app/drive/driver.h"
 #include "app/game.h"
 #include "common/ports/current_player.h"
+#include "common/ports/hero_parts.h"
 #include "common/ports/port.h"
 #include "engine/data/content_errors.h"
 #include "engine/data/content_library.h"
@@ -223,6 +224,21 @@ std::string WritePosition(Driver&, Object& o, const std::vector<std::string>& re
     return {};
 }
 
+/// Euler degrees, each in [0, 360).
+Reading ReadRotation(Driver&, Object& o, const std::vector<std::string>& rest) {
+    Reading r;
+    r.value = VectorValue(o.transform().eulerAngles());
+    if (!rest.empty()) r.bad = "wanted rotation, without an axis";
+    return r;
+}
+
+std::string WriteRotation(Driver&, Object& o, const std::vector<std::string>& rest, const Value& v) {
+    if (!rest.empty() || !v.IsArray() || v.Size() != 3 || !v[0].IsNumber() || !v[1].IsNumber() || !v[2].IsNumber())
+        return "wanted [x, y, z] in degrees";
+    o.transform().SetEulerAngles(eng::Vec3(float(v[0].AsNumber()), float(v[1].AsNumber()), float(v[2].AsNumber())));
+    return {};
+}
+
 Reading ReadActive(Driver&, Object& o, const std::vector<std::string>& rest) {
     Reading r;
     if (!rest.empty()) r.bad = "active has no parts";
@@ -255,6 +271,7 @@ ObjectProperty Unread(const char* name) {
 
 PathTable& BuiltIn(PathTable& table) {
     table.AddProperty("position", {ReadPosition, WritePosition});
+    table.AddProperty("rotation", {ReadRotation, WriteRotation});
     table.AddProperty("active", {ReadActive, WriteActive});
     table.AddProperty("speed", {ReadSpeed, {}});
     table.AddProperty("state", Unread("state"));

@@ -31,6 +31,13 @@ void HeroChaseCamera::OnStart() {
     focus_ = FocusPoint();
 }
 
+void HeroChaseCamera::SnapCameraToPlayer() {
+    if (!target) return;
+    focus_ = FocusPoint();
+    focusVelocity_ = eng::Vec3(0);
+    yaw_ = target->transform().eulerAngles().y;
+}
+
 eng::Vec3 HeroChaseCamera::FocusPoint() const {
     return target->transform().position() + eng::kUp * focusHeight;
 }

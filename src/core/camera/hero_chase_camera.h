@@ -2,6 +2,7 @@
 // A plain chase camera until the orbit camera takes its place: it keeps its own heading, turned by the look
 // input, and follows the hero from behind and above at a fixed distance, easing after him.
 
+#include "common/ports/hero_parts.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -10,7 +11,7 @@ namespace QM_ThirdPerson {
 
 class LocomotionInputManager;
 
-class HeroChaseCamera : public eng::Component {
+class HeroChaseCamera : public eng::Component, public ICameraSnap {
 public:
     eng::Ref<eng::Object> target;         ///< The hero; the object tagged "Player" when empty.
     float distance = 4.5f;                ///< m behind the focus.
@@ -26,6 +27,8 @@ public:
     void Describe(eng::Fields& f) override;
     void OnStart() override;
     void OnLateUpdate() override;
+    /// Straight behind the hero, without easing.
+    void SnapCameraToPlayer() override;
 
 private:
     eng::Vec3 FocusPoint() const;

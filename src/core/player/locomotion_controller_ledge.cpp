@@ -101,7 +101,8 @@ void LocomotionController::HandleFixedUpdate() {
             break;
         case BalanceWalkDetectionType::Both:
             if (DynamicCrouchVal_ < 0.5f) TaggedCheck();
-            if (crouchVal_ < 0.5f || DynamicCrouchVal_ > 0.5f) {
+            // A crouch by choice (0.5) is probed again too, or it could never be left.
+            if (crouchVal_ < 0.5f || DynamicCrouchVal_ >= 0.5f) {
                 DynamicCheck();
                 DynamicCrouchVal_ = crouchVal_;
             }

@@ -187,7 +187,8 @@ TEST_F(Locomotion, TheLedgeGuardStopsAtADropAndTheDropActionTakesHimOver) {
 
 TEST_F(Locomotion, CrouchAndBeamPostures) {
     Block("Beam", {10, 0.3f, 0}, {0.3f, 0.6f, 8});
-    MakeHero();
+    // Both ways of finding narrow footing, as the game ships; the crouch toggle must still work both ways.
+    MakeHero(Vec3(0), [](LocomotionController& l) { l.balanceWalkDetectionType = BalanceWalkDetectionType::Both; });
     Tap(Key::C);
     s.Step(0.5);
     EXPECT_FLOAT_EQ(locomotion->crouchVal(), 0.5f);
