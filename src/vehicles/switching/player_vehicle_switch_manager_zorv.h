@@ -36,14 +36,13 @@ public:
     eng::Ref<eng::UiButton> GetOutBtn;
     eng::Ref<eng::Object> AdLoadingText;  ///< The note shown the entry before an interstitial.
     std::vector<VehicleHandlerEntry> vehicleHandlerEntries;
-    eng::Ref<eng::Object> SuperHeroCamera_;   ///< Hidden while driving.
+    eng::Ref<eng::Object> SuperHeroCamera_;   ///< "SuperHeroCamera" in content: hidden while driving.
     eng::Ref<eng::Object> SuperHeroControls;  ///< The on-foot touch panel, hidden while driving.
     int tempVehicleEnterCountAd = 0;          ///< Entries counted toward the next interstitial.
 
     /// The scene's switch, or nullptr.
     static PlayerVehicleSwitchManagerZorv* instance() { return instance_.Get(); }
 
-    PlayerVehicleSwitchManagerZorv() { SetOrder(-10); }
     void Describe(eng::Fields& f) override;
     void OnCreate() override;
     void OnStart() override;

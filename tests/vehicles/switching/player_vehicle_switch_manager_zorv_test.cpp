@@ -64,6 +64,19 @@ public:
     eng::Event<>& OnExit() override { return left; }
 };
 
+/// The hero's movement: notes whether he was awake when placed, since the placing starts routines.
+class RecordingMover : public eng::Component, public IHeroMover {
+public:
+    int teleports = 0;
+    bool awakeWhenPlaced = false;
+    void SetPosition(eng::Vec3 position, eng::Quat rotation) override {
+        ++teleports;
+        awakeWhenPlaced = object().activeInHierarchy();
+        transform().SetPose(position, rotation);
+    }
+    void SnapToEdgeCrouch() override {}
+};
+
 /// A handler that passes entry and exit on to the vehicle and shows its camera while driving.
 class PlainHandler : public VehicleHandlerBase {
 public:
@@ -173,6 +186,16 @@ TEST(PlayerVehicleSwitchManagerZorv, GetsInWithGAndOutWithE) {
 
     s.Tap(eng::Key::E);
     EXPECT_EQ(s.car->exits, 1) << "Get Out on foot does nothing";
+}
+
+TEST(PlayerVehicleSwitchManagerZorv, TheHeroIsAwakeWhenHeIsPlacedAtTheExit) {
+    SwitchScene s;
+    auto& mover = s.hero->Add<RecordingMover>();
+    s.vehicleSwitch->DetectVehicle(s.car);
+    s.Tap(eng::Key::G);
+    s.Tap(eng::Key::E);
+    EXPECT_EQ(mover.teleports, 1);
+    EXPECT_TRUE(mover.awakeWhenPlaced);
 }
 
 TEST(PlayerVehicleSwitchManagerZorv, GWhileDrivingDoesNotEnterAgain) {
