@@ -45,6 +45,7 @@ void LocomotionController::HardFallCheck() {
 void LocomotionController::AirborneStep(float dt) {
     eng::Transform& t = transform();
     if (hub()) hub()->IsInAir = true;
+    UpdateSprintParticles(false);  // no dust kicked up in mid-air
     ySpeed_ += gravity * dt;
     float measuredY = characterController_ ? characterController_->velocity().y : 0;
     eng::Vec3 steer(moveDir_.x * jumpMoveSpeed, measuredY, moveDir_.z * jumpMoveSpeed);

@@ -185,6 +185,31 @@ TEST_F(Locomotion, TheLedgeGuardStopsAtADropAndTheDropActionTakesHimOver) {
     EXPECT_GT(Position().z, 3.2f);
 }
 
+TEST_F(Locomotion, TheLedgeGuardHoldsAtEveryAngleAndCorner) {
+    struct Case {
+        const char* what;
+        float x, y;  ///< The stick.
+        bool sprint;
+    };
+    const Case cases[] = {
+        {"straight at the edge, sprinting", 0, 1, true},
+        {"slanting at the edge", 0.5f, 0.866f, false},
+        {"into the corner", 0.7071f, 0.7071f, true},
+        {"along the edge after reaching it", 1, 0.05f, false},
+    };
+    for (const Case& c : cases) {
+        HeroFixture fresh;
+        fresh.Block("Platform", {0, 1, 0}, {6, 2, 6});
+        fresh.MakeHero({0, 2, 1.5f});
+        if (c.sprint) fresh.Hold(Key::LeftShift, true);
+        fresh.Stick(c.x, c.y);
+        fresh.s.Step(3.0);
+        Vec3 p = fresh.Position();
+        EXPECT_NEAR(p.y, 2.0f, 0.05f) << c.what << ": still on top";
+        EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)), 3.0f) << c.what;
+    }
+}
+
 TEST_F(Locomotion, CrouchAndBeamPostures) {
     Block("Beam", {10, 0.3f, 0}, {0.3f, 0.6f, 8});
     // Both ways of finding narrow footing, as the game ships; the crouch toggle must still work both ways.
