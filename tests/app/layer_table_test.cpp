@@ -26,6 +26,20 @@ TEST(LayerTable, NamesLayersAndKeepsPairsApart) {
     EXPECT_EQ(bone->layer(), 9);
 }
 
+TEST(LayerTable, ALayerCanMeetOnlyTheLayersItLists) {
+    eng::test::SceneFixture s;
+    auto& physics = s.world.AddModule(std::make_unique<eng::Physics>());
+    s.AddContent(kLayerTablePath, R"({"type": "LayerTable",
+        "names": [{"layer": 21, "name": "Vehicle"}, {"layer": 22, "name": "VehicleTrigger"},
+                  {"layer": 23, "name": "VehicleReach"}],
+        "only": [{"layer": "VehicleReach", "meets": ["VehicleTrigger"]}]})");
+    ASSERT_TRUE(ApplyLayerTable(s.world, s.Content()));
+    EXPECT_TRUE(physics.LayerCollision(23, 22));
+    for (int other : {0, 6, 21, 23, 31})
+        EXPECT_FALSE(physics.LayerCollision(23, other)) << other;
+    EXPECT_TRUE(physics.LayerCollision(21, 0)) << "other layers keep their pairs";
+}
+
 TEST(LayerTable, APairNamingAnUnknownLayerIsReported) {
     eng::test::SceneFixture s;
     s.AddContent(kLayerTablePath, R"({"type": "LayerTable", "names": [{"layer": 6, "name": "Player"}],
