@@ -1,4 +1,6 @@
 #include "vehicles/switching/player_vehicle_switch_manager_zorv.h"
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -130,9 +132,14 @@ struct SwitchScene : eng::test::SceneFixture {
         vehicleSwitch->SuperHeroCamera_.Reset(heroCamera);
         vehicleSwitch->AdLoadingText.Reset(adNote);
         vehicleSwitch->vehicleHandlerEntries.push_back({PlayerVehicleType::Car, eng::Ref<IVehicleHandler>(handler)});
-        // The configuration settles on its fetched values (on a worker); tests set their own after that.
-        for (int i = 0; i < 6000 && config->fetchCount() == 0; ++i)
+        // The configuration settles on its fetched values (on a worker); tests set their own after that. The
+        // worker's answer is waited for in real time, however busy the machine, so that it never lands mid-test.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (config->fetchCount() == 0 && std::chrono::steady_clock::now() < deadline) {
             Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_NE(config->fetchCount(), 0) << "the configuration's fetch never answered";
     }
 
     CountingVehicle* MakeVehicle(std::string name, eng::Vec3 at) {
