@@ -5,6 +5,7 @@
 #include "art/city/city_layout.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
@@ -14,6 +15,8 @@ void BuildCityColliders(eng::Object& root, const CityLayout& layout) {
     eng::World& world = root.world();
     eng::Object& all = world.CreateObject("Colliders", &root);
     std::map<std::string, eng::Object*> groups;
+    // The swing's anchor marker is the game's; without it (tools, benchmarks) the slabs are bare.
+    const bool anchors = eng::Registry::Instance().FindComponent("SwingLedge") != nullptr;
     for (const Solid& s : layout.solids) {
         eng::Object*& group = groups[s.name];
         if (!group) group = &world.CreateObject(s.name.empty() ? "Solid" : s.name + "s", &all);
@@ -21,6 +24,7 @@ void BuildCityColliders(eng::Object& root, const CityLayout& layout) {
         o.SetLayer(s.layer);
         o.transform().SetPose(s.center, eng::AngleAxis(s.yaw, eng::kUp) * eng::AngleAxis(s.pitch, eng::kRight));
         o.Add<eng::BoxCollider>().size = s.size;
+        if (anchors && s.name == "SwingSlab") o.AddByName("SwingLedge");
     }
 }
 

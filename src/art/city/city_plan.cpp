@@ -11,7 +11,7 @@ eng::AssetRegistration<CityPlanAsset> registration("CityPlan");
 void CityLayers::Describe(eng::Fields& f) {
     f("building", building, {.min = 3, .max = 31});
     f("grappleLedge", grappleLedge, {.min = 3, .max = 31});
-    f("swingLedge", swingLedge, {.min = 3, .max = 31});
+    f("swingLedge", swingLedge, {.min = 2, .max = 31});
     f("ledge", ledge, {.min = 3, .max = 31});
     f("cover", cover, {.min = 3, .max = 31});
     f("obstacle", obstacle, {.min = 3, .max = 31});

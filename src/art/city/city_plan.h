@@ -13,7 +13,7 @@ namespace art {
 struct CityLayers {
     int building = 8;      ///< Walls to run on, and the towers' own colliders.
     int grappleLedge = 9;  ///< Thin strips along roof edges that a grapple can catch.
-    int swingLedge = 10;   ///< Invisible slabs overhead that a swing hangs from; ignored by ordinary queries.
+    int swingLedge = 2;    ///< Invisible slabs overhead that a swing hangs from; ordinary queries leave this layer out.
     int ledge = 11;        ///< Climbable ledges.
     int cover = 12;        ///< Low walls to hide behind.
     int obstacle = 13;     ///< Props the walkers go round.

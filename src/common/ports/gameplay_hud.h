@@ -1,6 +1,6 @@
 #pragma once
-// What the layers below the missions ask of the gameplay HUD: the ammo-out panel when the held gun runs dry, and
-// switching the hero's touch controls. Registered by the HUD's manager.
+// What the layers below the missions ask of the gameplay HUD: the ammo-out panel when the held gun runs dry,
+// switching the hero's touch controls and the swing's advert note. Registered by the HUD's manager.
 
 /// A gun that the ammo-out panel's reward refills.
 class IRewardedAmmo {
@@ -16,4 +16,6 @@ public:
     virtual void ShowAmmoOutPanel(IRewardedAmmo* gun) = 0;
     /// Shows and enables the hero's touch controls, or hides and disables them.
     virtual void HeroControlStatus(bool status) = 0;
+    /// Shows or hides the note that an advert follows the next swing.
+    virtual void ShowSwingAdLabel(bool shown) = 0;
 };

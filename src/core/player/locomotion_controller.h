@@ -179,6 +179,8 @@ public:
     bool preventLocomotion() const { return preventLocomotion_; }
     float crouchVal() const { return crouchVal_; }
     float jumpMaxPosY() const { return jumpMaxPosY_; }
+    /// Whether this fall already chose its hard-fall clip; a system that ends in the air lets the next fall choose.
+    void SetRandomFallTriggered(bool value) { randomFallTriggered_ = value; }
 
 private:
     enum class Pace { Walk, Run, Sprint };

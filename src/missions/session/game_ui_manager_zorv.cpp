@@ -157,6 +157,10 @@ void GameUiManagerZorv::HeroControlStatus(bool status) {
     HeroControl->blocksPointer = status;
 }
 
+void GameUiManagerZorv::ShowSwingAdLabel(bool shown) {
+    if (eng::Object* label = SwingBtnAdText.Get()) label->SetActive(shown);
+}
+
 void GameUiManagerZorv::SetKq2PanelStatus(bool status) {
     if (Kq2Panel) Kq2Panel->SetActive(status);
 }

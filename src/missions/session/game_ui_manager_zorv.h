@@ -78,6 +78,7 @@ public:
     void ShowObjectiveText(std::string text);
     void ShowMissionStatement(std::string title, std::string statement) {}
     void HeroControlStatus(bool status) override;
+    void ShowSwingAdLabel(bool shown) override;
     void SetKq2PanelStatus(bool status);
     void ShowAmmoOutPanel(IRewardedAmmo* gun) override;
     /// While the arena runs, its own handler takes the hero's death.
