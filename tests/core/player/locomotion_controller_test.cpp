@@ -110,6 +110,33 @@ TEST_F(Locomotion, ReversingWhileRunningTurnsRoundWithTheQuickTurn) {
     EXPECT_LT(capsule->velocity().z, -3.0f) << "and runs on the other way";
 }
 
+TEST_F(Locomotion, NoQuickTurnWithoutRoomForIt) {
+    struct Case {
+        const char* what;
+        bool drop;  ///< Otherwise a wall.
+    };
+    for (Case c : {Case{"at the edge of a drop", true}, Case{"against a wall", false}}) {
+        HeroFixture fresh;
+        if (c.drop) {
+            fresh.Block("Platform", {0, 1, 0}, {6, 2, 6});
+            fresh.MakeHero({0, 2, 0});
+        } else {
+            fresh.Block("Wall", {0, 1.5f, 4}, {6, 3, 0.5f});
+            fresh.MakeHero();
+        }
+        fresh.Stick(0, 1);
+        fresh.s.Step(1.5);
+        fresh.Stick(0, -1);
+        bool turned = false;
+        for (int i = 0; i < 60; ++i) {
+            fresh.s.Frame();
+            turned = turned || fresh.Plays("Running Turn 180");
+        }
+        EXPECT_FALSE(turned) << c.what;
+        EXPECT_LT(fresh.hero->transform().forward().z, -0.9f) << c.what << ": he turns round on his feet instead";
+    }
+}
+
 TEST_F(Locomotion, LettingGoAtSpeedPlaysTheStop) {
     MakeHero(Vec3(0), [](LocomotionController& l) { l.playQuickStopAnimation = true; });
     Stick(0, 1);
