@@ -4,6 +4,8 @@
 
 #include "common/game_debug_zorv.h"
 #include "core/damage/damagable.h"
+#include "core/items/equippable_item.h"
+#include "core/items/item_equipper.h"
 #include "core/player/i_character.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
@@ -39,6 +41,11 @@ void PlayerController::Describe(eng::Fields& f) {
 void PlayerController::OnCreate() {
     player = object().Get<ICharacter>();
     Damagable = Get<QM_Core::Damagable>();
+    equippableItemController.Reset(Get<ItemEquipper>());
+    if (ItemEquipper* equipper = equippableItemController.Get()) {
+        equipper->OnEquip.Add(this, &PlayerController::OnItemEquipped);
+        equipper->OnUnEquipComplete.Add(this, &PlayerController::HandleItemUnEquipComplete);
+    }
     if (!cameraObject)
         if (eng::Camera* main = eng::Camera::Main(world())) cameraObject = &main->object();
     if (ICharacter* character = player.Get()) animator = character->Animator();
@@ -219,6 +226,11 @@ void PlayerController::ResetAllStates() {
     isSwing = false;
     PreventRotation = false;
     PreventFallingFromLedge = false;  // Stays off until the swing system sets it again.
+    if (ItemEquipper* equipper = equippableItemController.Get()) {
+        equipper->PreventItemSwitching = false;
+        equipper->PreventItemUnEquip = false;
+        equipper->UnEquipItem(false, false);
+    }
     if (eng::Animator* anim = animator.Get()) anim->Play("Locomotion");
 }
 
@@ -227,6 +239,16 @@ void PlayerController::ResetPlayer(bool resetHealth) {
         if (s) s->OnResetFighter();
     if (QM_Core::Damagable* health = Damagable.Get(); health && resetHealth)
         health->SetCurrentHealth(health->MaxHealth());
+    if (ItemEquipper* equipper = equippableItemController.Get()) equipper->UnEquipItem(false, false);
+}
+
+bool PlayerController::IsItemEquipped() const {
+    ItemEquipper* equipper = equippableItemController.Get();
+    return equipper && equipper->EquippedItem;
+}
+
+void PlayerController::OnItemEquipped(EquippableItem* item) {
+    if (item) HandleItemEquipped(typeid(*item));
 }
 
 void PlayerController::HandleCurrentEquippedItemUpdate(const std::vector<SystemState>& systemStates) {

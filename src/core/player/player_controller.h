@@ -25,6 +25,8 @@ class Object;
 
 namespace QM_ThirdPerson {
 class CameraSettings;
+class EquippableItem;
+class ItemEquipper;
 struct RecoilInfo;
 }  // namespace QM_ThirdPerson
 
@@ -32,7 +34,8 @@ namespace QM_Core {
 
 class Damagable;
 class ICharacter;
-class ItemEquipper;
+using QM_ThirdPerson::EquippableItem;
+using QM_ThirdPerson::ItemEquipper;
 
 class PlayerController : public eng::Component, public ISavable {
 public:
@@ -112,6 +115,8 @@ public:
 
     /// The item equipper's OnEquip: the first equippable system that lists exactly this item type, else none.
     void HandleItemEquipped(std::type_index itemType);
+    /// The item equipper holds an item.
+    bool IsItemEquipped() const;
     /// The item equipper's OnUnEquipComplete.
     void HandleItemUnEquipComplete();
 
@@ -128,6 +133,7 @@ public:
     std::type_index GetSavaDataType() const override { return typeid(PlayerSaveData); }
 
 private:
+    void OnItemEquipped(EquippableItem* item);
     void ResolveManagedScripts();
     void SplitSystems();
     SystemBase* FirstWithState(SystemState state) const;
