@@ -8,6 +8,7 @@
 #include "engine/data/fields.h"
 #include "engine/platform/log.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
@@ -22,6 +23,7 @@ void Block::Describe(eng::Fields& f) {
     f("color", color);
     f("capColor", capColor);
     f("capHeight", capHeight, {.unit = "m", .min = 0});
+    f("material", material);
 }
 
 void Block::OnEnable() {
@@ -42,7 +44,7 @@ void Block::OnEnable() {
     mesh->MarkChanged();
     auto& renderer = object().Add<eng::MeshRenderer>();
     renderer.mesh = mesh;
-    renderer.material = eng::Material::Make({1, 1, 1, 1});
+    renderer.material = material ? eng::SharedAsset<eng::Material>(material) : eng::Material::Make({1, 1, 1, 1});
     renderer.isStatic = true;
 }
 

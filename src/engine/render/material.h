@@ -39,7 +39,8 @@ struct MaterialSettings {
     bool doubleSided = false;
 };
 
-/// An asset, so that renderers pointing at it keep it when they are copied; made with Make (or std::make_shared).
+/// An asset, so that renderers pointing at it keep it when they are copied; made with Make (or std::make_shared),
+/// or loaded from content, where its file's name is what tells one floor from another.
 struct Material : Asset, MaterialSettings, std::enable_shared_from_this<Material> {
     Material() = default;
     Material(const Material& other) : Asset(), MaterialSettings(other), std::enable_shared_from_this<Material>() {}
@@ -49,6 +50,7 @@ struct Material : Asset, MaterialSettings, std::enable_shared_from_this<Material
     }
 
     static std::shared_ptr<Material> Make(Color color, Surface surface = Surface::Lit);
+    void Describe(Fields& fields) override;
 };
 
 constexpr auto EnumNames(MaterialSettings::Blend) {
