@@ -134,7 +134,10 @@ void FootStepEffects::OnFootLand(eng::Transform& footTransform, const FloorStepD
     if (!sounds->empty() && !Ignored(soundIgnoreStates)) {
         eng::SoundClip* clip = RandomEntry(*sounds);
         PlaySfx(clip, 1);
-        if (clip) lastStepSound = clip->path();
+        if (clip) {
+            lastStepSound = clip->path();
+            lastStepClip = clip;
+        }
     }
     if (!particles->empty() && !Ignored(particleIgnoreStates))
         if (const std::string* particle = RandomEntry(*particles)) SpawnParticle(*particle, &footTransform);

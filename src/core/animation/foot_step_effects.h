@@ -72,6 +72,7 @@ public:
     // Read-outs.
     int stepsPlayed = 0;        ///< Sounds played through the one-shot player.
     std::string lastStepSound;  ///< Path of the last step sound.
+    eng::SoundClip* lastStepClip = nullptr;
     int particlesShown = 0;
 
     void Describe(eng::Fields& f) override;
