@@ -144,6 +144,31 @@ TEST(OrbitCamera, ALandingShakesTheCameraUnlessShakesAreHeldOff) {
     EXPECT_LE(s.camera->CameraShakeDuration, 0);
 }
 
+/// Stands in for the player's look input after the input manager has sampled it.
+class LookFeed : public eng::Component {
+public:
+    LocomotionInputManager* input = nullptr;
+    eng::Vec2 perFrame{0};
+    void OnUpdate() override { input->SetCameraInput(perFrame); }
+};
+
+TEST(OrbitCamera, LookInputFasterThan2000ASecondIsCutTo500) {
+    struct Case {
+        float rate;  // input units a second
+        float passed;
+    };
+    for (Case c : {Case{3000, 500}, Case{1999, 1999}}) {
+        OrbitScene s;
+        auto& feed = s.hero->Add<LookFeed>();
+        feed.input = s.input;
+        feed.perFrame = {c.rate / 60, 0};
+        s.camera->rotVelocityY = 0;
+        s.s.Frame();
+        // One frame's input, less a fifth for the orbit's damping at 60 frames a second.
+        EXPECT_NEAR(s.camera->rotVelocityY, c.passed / 60 * 0.8f, 0.01f) << c.rate;
+    }
+}
+
 TEST(OrbitCamera, RecoilKicksUpAndComesBack) {
     OrbitScene s;
     s.s.Step(0.5);
