@@ -33,9 +33,11 @@ void HitTester::Describe(eng::Fields& f) {
     f("strikes", strikes);
     f("blockKey", blockKey);
     f("dodgeKey", dodgeKey);
+    f("respawnKey", respawnKey);
     f.Method("Strike", &HitTester::Strike);
     f.Method("ToggleBlock", &HitTester::ToggleBlock);
     f.Method("TargetDodge", &HitTester::TargetDodge);
+    f.Method("TargetRespawn", &HitTester::TargetRespawn);
 }
 
 void HitTester::OnStart() {
@@ -48,6 +50,7 @@ void HitTester::OnUpdate() {
         if (strike.key != eng::Key::None && input.GetKeyDown(strike.key)) Play(strike);
     if (blockKey != eng::Key::None && input.GetKeyDown(blockKey)) ToggleBlock();
     if (dodgeKey != eng::Key::None && input.GetKeyDown(dodgeKey)) TargetDodge();
+    if (respawnKey != eng::Key::None && input.GetKeyDown(respawnKey)) TargetRespawn();
 }
 
 void HitTester::Strike(std::string name) {
@@ -65,6 +68,10 @@ void HitTester::ToggleBlock() {
 
 void HitTester::TargetDodge() {
     if (FighterCore* t = target.Get(); t && !t->IsBusy()) StartRoutine(t->Dodge(eng::Vec3(0), false));
+}
+
+void HitTester::TargetRespawn() {
+    if (FighterCore* t = target.Get()) t->Respawn();
 }
 
 void HitTester::Play(const TesterStrike& strike) {

@@ -1,8 +1,8 @@
 #pragma once
 // A testing aid: strikes a target fighter from this one on keys or by name (from a timeline's markers). Each
 // strike plays its clip on this fighter and, at its moment, lands through the fist's hitbox as a melee sweep
-// would, so the target blocks, reacts, is knocked down or dies as in a fight. Other keys make the target block or
-// dodge.
+// would, so the target blocks, reacts, is knocked down or dies as in a fight. Other keys make the target block,
+// dodge or come back to life.
 
 #include <string>
 #include <vector>
@@ -42,8 +42,9 @@ public:
     eng::Ref<FighterCore> target;
     eng::Ref<eng::Collider> hitbox;  ///< The fist or weapon box the blows land through.
     std::vector<TesterStrike> strikes;
-    eng::Key blockKey = eng::Key::None;  ///< Toggles the target's block.
-    eng::Key dodgeKey = eng::Key::None;  ///< The target dodges away.
+    eng::Key blockKey = eng::Key::None;    ///< Toggles the target's block.
+    eng::Key dodgeKey = eng::Key::None;    ///< The target dodges away.
+    eng::Key respawnKey = eng::Key::None;  ///< The target comes back to life.
 
     void Describe(eng::Fields& f) override;
     void OnStart() override;
@@ -53,6 +54,7 @@ public:
     void Strike(std::string name);
     void ToggleBlock();
     void TargetDodge();
+    void TargetRespawn();
 
 private:
     void Play(const TesterStrike& strike);
