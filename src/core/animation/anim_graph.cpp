@@ -432,7 +432,10 @@ void AnimGraph::CollectPlayables(eng::PoseNode current, eng::PoseNode target,
 
 eng::Routine AnimGraph::ChangePreviousPlayableWeight(eng::PoseNode currentMixer, eng::PoseNode mixer) {
     eng::Ref<AnimGraph> self(this);
-    co_await eng::Until([self, currentMixer, mixer] {
+    // The condition refers to `self` rather than holding a copy: a routine ended during this wait destroys the
+    // awaited condition twice (a fault of the compiler's coroutines), and a second release of a copied reference
+    // frees its shared record under the graph's feet.
+    co_await eng::Until([&self, currentMixer, mixer] {
         eng::PoseGraph* graph = self ? self->Graph() : nullptr;
         return !graph || graph->Input(currentMixer, 0) != mixer;
     });

@@ -1,6 +1,7 @@
 #include "melee/combat_core/fighter_core.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/animation/anim_graph.h"
 #include "core/damage/damagable.h"
@@ -94,7 +95,9 @@ eng::Routine FighterCore::StartUp() {
 
 void FighterCore::OnDisable() {
     // Deactivation ends every routine of this fighter: give back what they held, so that the fighter comes back
-    // free to act rather than stuck in a reaction, lying, or unhittable after a dodge.
+    // free to act rather than stuck in a reaction, lying, or unhittable after a dodge. Switching the component off
+    // alone leaves its routines running.
+    if (object().activeInHierarchy()) return;
     if (hitCount > 0 || Action == FighterAction::TakingHit || Action == FighterAction::TakingBlockedHit ||
         Action == FighterAction::GettingUp || Action == FighterAction::Dodging || Action == FighterAction::Taunt)
         Action = FighterAction::None;
@@ -234,8 +237,9 @@ eng::Routine FighterCore::DodgeOrRoll(eng::Vec3 direction, bool canTakeHit, bool
                     eng::RotateTowards(transform().rotation(), wanted, kDodgeTurnSpeed * world().time().deltaTime));
             };
         }
-        co_await animGraph->CrossfadeAsync(clip.clip, &clip, false, false, true, QM_Core::Mask::Null, false, 0.2f, 0.2f,
-                                           MeleeFightSpeed, std::move(turn));
+        eng::Routine playing = animGraph->CrossfadeAsync(clip.clip, &clip, false, false, true, QM_Core::Mask::Null,
+                                                         false, 0.2f, 0.2f, MeleeFightSpeed, std::move(turn));
+        co_await std::move(playing);
     }
     ResetActionToNone(FighterAction::Dodging);
     RaiseEndActionWhenFree();

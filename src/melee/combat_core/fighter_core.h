@@ -8,6 +8,10 @@
 //
 // Files: fighter_core.cpp (set-up, actions, dodges, ragdoll, reset), fighter_core_hits.cpp (taking hits and their
 // routines), fighter_core_reactions.cpp (the choice of a reaction).
+//
+// A clip's routine is made into a named local before it is awaited: when a routine is ended during a wait, the
+// compiler destroys the temporaries of the awaited expression a second time, and the callbacks passed to the clip
+// would be freed twice.
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,7 @@
 // Taking hits: the hitbox contact, blocking and damage, the hit-reaction, death and knock-down routines.
 
 #include <cmath>
+#include <utility>
 
 #include "common/ports/damage_numbers.h"
 #include "common/ports/port.h"
@@ -155,9 +156,11 @@ eng::Routine FighterCore::PlayHitReaction(std::optional<Reaction> reaction, bool
     } else {
         if (graph) {
             const bool back = !IsDead && !reaction->willBeKnockedDown;
-            co_await graph->CrossfadeAsync(reaction->animationClipInfo.clip, &reaction->animationClipInfo, false, false,
-                                           back, reaction->animationMask, isAdditiveLayerAnimation, 0.2f, 0.2f,
-                                           MeleeFightSpeed, {}, {}, isAdditiveLayerAnimation);
+            eng::Routine playing =
+                graph->CrossfadeAsync(reaction->animationClipInfo.clip, &reaction->animationClipInfo, false, false,
+                                      back, reaction->animationMask, isAdditiveLayerAnimation, 0.2f, 0.2f,
+                                      MeleeFightSpeed, {}, {}, isAdditiveLayerAnimation);
+            co_await std::move(playing);
         }
         if (!IsDead && reaction->willBeKnockedDown && !IsKnockedDown) StartRoutine(GoToKnockedDownState(*reaction));
     }
@@ -207,13 +210,15 @@ eng::Routine FighterCore::PlayDeathAnimation(CombatHitData hitData, eng::Ref<eng
                 SetRagdollState(true);
             }
         };
-        co_await graph->CrossfadeAsync(reaction->animationClipInfo.clip, &reaction->animationClipInfo, false, false,
-                                       false, QM_Core::Mask::Null, false, 0.2f, 0.2f, MeleeFightSpeed, switchToRagdoll,
-                                       [this] { OnDeathAnimationCompleted.Raise(); });
+        eng::Routine playing = graph->CrossfadeAsync(
+            reaction->animationClipInfo.clip, &reaction->animationClipInfo, false, false, false, QM_Core::Mask::Null,
+            false, 0.2f, 0.2f, MeleeFightSpeed, switchToRagdoll, [this] { OnDeathAnimationCompleted.Raise(); });
+        co_await std::move(playing);
     } else {
-        co_await graph->CrossfadeAsync(reaction->animationClipInfo.clip, &reaction->animationClipInfo, false, false,
-                                       false, QM_Core::Mask::Null, false, 0.2f, 0.2f, 1, {},
-                                       [this] { OnDeathAnimationCompleted.Raise(); });
+        eng::Routine playing = graph->CrossfadeAsync(reaction->animationClipInfo.clip, &reaction->animationClipInfo,
+                                                     false, false, false, QM_Core::Mask::Null, false, 0.2f, 0.2f, 1, {},
+                                                     [this] { OnDeathAnimationCompleted.Raise(); });
+        co_await std::move(playing);
     }
     ResetActionToNone(FighterAction::TakingHit);
 }
@@ -249,7 +254,8 @@ eng::Routine FighterCore::GoToKnockedDownState(Reaction reaction) {
     if (lyingPlays) {
         graph->PlayLoopingAnimation(lying, nullptr, QM_Core::Mask::Null, false, false, 0.2f, 0.2f, 1);
         co_await eng::Seconds(world().random().Range(reaction.lyingDownTimeRange.x, reaction.lyingDownTimeRange.y));
-        co_await eng::Until([this] { return Action != FighterAction::TakingHit; });
+        eng::Until upright([this] { return Action != FighterAction::TakingHit; });
+        co_await upright;
     }
     if (!Damagable || Damagable->CurrentHealth() <= 0) co_return;
     ResetColliderAdjustments();
@@ -265,8 +271,9 @@ eng::Routine FighterCore::GoToKnockedDownState(Reaction reaction) {
     OnGettingUp.Raise();
     OnGettingUpEvent.Raise();
     if (lyingPlays) CallLater("StopLying", 0.2f, &FighterCore::StopLyingLoop);
-    co_await graph->CrossfadeAsync(getUp, nullptr, false, false, true, QM_Core::Mask::Null, false, 0.2f, 0.2f,
-                                   MeleeFightSpeed);
+    eng::Routine playing = graph->CrossfadeAsync(getUp, nullptr, false, false, true, QM_Core::Mask::Null, false, 0.2f,
+                                                 0.2f, MeleeFightSpeed);
+    co_await std::move(playing);
     IsKnockedDown = false;
     ResetActionToNone(FighterAction::GettingUp);
     RaiseEndActionWhenFree();

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/character_capsule.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/world.h"
 #include "melee/combat_core/combat_input_manger.h"
 #include "melee/combat_core/fighter_fixture.h"
+#include "melee/combat_core/vision_sensor.h"
 
 namespace QM_CombatCore {
 namespace {
@@ -165,6 +168,47 @@ TEST_F(ActionsTest, CombatInputKeepsItsFlagsWhilePaused) {
     world.time().timeScale = 1;
     Frame();
     EXPECT_FALSE(input.Dodge);
+}
+
+}  // namespace
+}  // namespace QM_CombatCore
+
+namespace QM_CombatCore {
+namespace {
+
+TEST_F(ActionsTest, TheSensorListsFightersOfTheTargetLayersOnly) {
+    world.AddModule(std::make_unique<eng::Physics>());
+    constexpr int kEnemy = 7, kOther = 9;
+    fighter.targetLayer = 1u << kEnemy;
+    eng::Object& eye = Create("Sensor", &fighter.object());
+    auto& sphere = eye.Add<eng::SphereCollider>();
+    sphere.isTrigger = true;
+    sphere.radius = 5;
+    auto& sensor = eye.Add<VisionSensor>();
+    EXPECT_EQ(fighter.VisionSensor.Get(), &sensor);
+    auto place = [&](FighterCore* who, const char* name, int layer) -> eng::Object& {
+        eng::Object& o = who ? who->object() : Create(name);
+        o.SetLayer(layer);
+        o.transform().SetPosition(eng::Vec3(0, 0, 20));
+        auto& box = o.Add<eng::BoxCollider>();
+        box.isTrigger = true;
+        box.center = eng::Vec3(0, 1, 0);
+        return o;
+    };
+    FighterCore& enemy = MakeFighter("Enemy");
+    FighterCore& bystander = MakeFighter("Bystander");
+    eng::Object& enemyBody = place(&enemy, "", kEnemy);
+    eng::Object& other = place(&bystander, "", kOther);
+    eng::Object& crate = place(nullptr, "Crate", kEnemy);
+    Frames(3);
+    for (eng::Object* o : {&enemyBody, &other, &crate})
+        o->transform().SetPosition(eng::Vec3(0, 0, 2));
+    Frames(3);
+    ASSERT_EQ(fighter.TargetsInRange.size(), 1u);
+    EXPECT_EQ(fighter.TargetsInRange[0].Get(), &enemy);
+    enemyBody.transform().SetPosition(eng::Vec3(0, 0, 20));
+    Frames(3);
+    EXPECT_TRUE(fighter.TargetsInRange.empty());
 }
 
 }  // namespace
