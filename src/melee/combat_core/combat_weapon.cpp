@@ -21,7 +21,7 @@ void DodgeData::Describe(eng::Fields& f) {
 }
 
 void CombatWeapon::Describe(eng::Fields& f) {
-    Item::Describe(f);
+    EquippableItem::Describe(f);
     f("reactionData", reactionData);
     f("canBlock", canBlock);
     f("blocking", blocking);

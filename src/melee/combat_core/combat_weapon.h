@@ -3,7 +3,7 @@
 // and how it blocks, and the dodge and roll clips it brings. DodgeData serves dodges and rolls.
 
 #include "core/animation/anim_graph_clip_info.h"
-#include "core/items/item.h"
+#include "core/items/equippable_item.h"
 #include "melee/combat_core/fighter_action.h"
 
 namespace eng {
@@ -25,7 +25,7 @@ struct DodgeData {
     void Describe(eng::Fields& f);
 };
 
-class CombatWeapon : public QM_Core::Item {
+class CombatWeapon : public QM_ThirdPerson::EquippableItem {
 public:
     ReactionsData* reactionData = nullptr;
     bool canBlock = false;

@@ -5,6 +5,7 @@
 
 #include "core/animation/anim_graph.h"
 #include "core/damage/damagable.h"
+#include "core/items/item_equipper.h"
 #include "core/util/layers_util.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -73,6 +74,7 @@ void FighterCore::OnCreate() {
     animGraph.Reset(Get<QM_Core::AnimGraph>());
     characterController.Reset(Get<eng::CharacterCapsule>());
     capsuleCollider.Reset(Get<eng::CapsuleCollider>());
+    itemEquipper.Reset(Get<QM_ThirdPerson::ItemEquipper>());
     Damagable.Reset(Get<QM_Core::Damagable>());
     if (animator)
         if (eng::Transform* hips = animator->GetBone(eng::Bone::Hips)) hipsTransform.Reset(hips);
@@ -89,8 +91,12 @@ void FighterCore::OnStart() {
 eng::Routine FighterCore::StartUp() {
     OnDeathEvent.Add([this](FighterCore* fighter) { OnDeath.Raise(fighter); }, this);
     co_await eng::NextFrame();
-    // Bare hands and weapons without a model are held at once.
-    if (defaultWeapon) TriggerOnWeaponEquip(defaultWeapon);
+    if (defaultWeapon && itemEquipper) itemEquipper->EquipItem(defaultWeapon, true);
+}
+
+CombatWeapon* FighterCore::CurrentWeapon() const {
+    const QM_ThirdPerson::ItemEquipper* equipper = itemEquipper.Get();
+    return equipper ? dynamic_cast<CombatWeapon*>(equipper->EquippedItem) : nullptr;
 }
 
 void FighterCore::OnDisable() {
@@ -367,13 +373,11 @@ void FighterCore::ApplyAnimationGravity(bool isGrounded, bool systemIsInFocus) {
 }
 
 void FighterCore::TriggerOnWeaponEquip(CombatWeapon* weapon) {
-    currentWeapon_ = weapon;
     OnWeaponEquipAction.Raise(weapon);
     OnWeaponEquipEvent.Raise(weapon);
 }
 
 void FighterCore::TriggerOnWeaponUnEquip(CombatWeapon* weapon) {
-    if (currentWeapon_ == weapon) currentWeapon_ = nullptr;
     OnWeaponUnEquipAction.Raise(weapon);
     OnWeaponUnEquipEvent.Raise(weapon);
 }

@@ -45,6 +45,10 @@ class AnimGraph;
 class Damagable;
 }  // namespace QM_Core
 
+namespace QM_ThirdPerson {
+class ItemEquipper;
+}
+
 namespace QM_CombatCore {
 
 class VisionSensor;
@@ -117,6 +121,7 @@ public:
     eng::Ref<QM_Core::AnimGraph> animGraph;
     eng::Ref<eng::CharacterCapsule> characterController;
     eng::Ref<eng::CapsuleCollider> capsuleCollider;
+    eng::Ref<QM_ThirdPerson::ItemEquipper> itemEquipper;
     eng::Ref<QM_Core::Damagable> Damagable;
     eng::Ref<QM_CombatCore::VisionSensor> VisionSensor;
     std::vector<eng::Ref<eng::RigidBody>> ragdollRigidBodies;
@@ -137,8 +142,8 @@ public:
     bool InAttackableAction() const;
     bool UseRootMotion() const;
 
-    /// The held weapon, nullptr when the hands hold none.
-    CombatWeapon* CurrentWeapon() const { return currentWeapon_; }
+    /// The weapon in the hands, nullptr when they hold none or something that is no weapon.
+    CombatWeapon* CurrentWeapon() const;
     FighterCore* Target() const { return target_.Get(); }
     void SetTarget(FighterCore* value);
     bool IsBlocking() const { return isBlocking_; }
@@ -209,7 +214,6 @@ private:
     void StopLyingLoop();
     bool DeathClipIsPlaying() const;
 
-    CombatWeapon* currentWeapon_ = nullptr;
     eng::Ref<FighterCore> target_;
     bool isBlocking_ = false;
     std::optional<Reaction> currReaction_;

@@ -55,7 +55,9 @@ TEST_F(HitsTest, BlockingLetsTheWeaponsShareThroughUnlessTheHitIsUnblockableOrDe
 }
 
 TEST_F(HitsTest, ABlockedHitOnFighterWithNoWeaponLetsAQuarterThrough) {
-    defender.TriggerOnWeaponUnEquip(defender.defaultWeapon);
+    defender.itemEquipper->UnEquipItem(false, false);
+    Frames(3);
+    ASSERT_EQ(defender.CurrentWeapon(), nullptr);
     defender.SetIsBlocking(true);
     defender.TakeHit(Hit(40), &attacker);
     EXPECT_FLOAT_EQ(Health(defender), 90);

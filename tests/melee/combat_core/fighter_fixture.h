@@ -7,6 +7,7 @@
 
 #include "core/animation/anim_graph.h"
 #include "core/damage/damagable.h"
+#include "core/items/item_equipper.h"
 #include "engine/animation/animation_fixture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -57,6 +58,7 @@ struct FighterFixture : eng::test::AnimationFixture {
         eng::Animator& anim = MakeCharacter(std::move(name));
         eng::Object& o = anim.object();
         o.Add<QM_Core::AnimGraph>();
+        o.Add<QM_ThirdPerson::ItemEquipper>();
         auto& damagable = o.Add<QM_Core::Damagable>();
         damagable.SetMaxHealth(health);
         damagable.SetCurrentHealth(health);
@@ -69,6 +71,7 @@ struct FighterFixture : eng::test::AnimationFixture {
         fighter.defaultAnimations.lyingOnBackAnimation = &lie;
         fighter.defaultAnimations.getUpFromBackAnimation = &getUp;
         auto& fists = NewAsset<CombatWeapon>();
+        fists.spawnModel = false;
         fists.canBlock = true;
         fists.blocking = &guard;
         fighter.defaultWeapon = &fists;
