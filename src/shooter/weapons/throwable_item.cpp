@@ -1,0 +1,28 @@
+#include "shooter/weapons/throwable_item.h"
+
+#include "engine/data/fields.h"
+#include "engine/scene/registry.h"
+#include "shooter/projectiles/shooter_ammo.h"
+
+namespace QM_ShooterSystem {
+namespace {
+eng::AssetRegistration<ThrowableItem> registration("ThrowableItem");
+}
+
+void ThrowableItem::Describe(eng::Fields& f) {
+    Item::Describe(f);
+    f("ammo", ammo);
+    f("zoomWhileAim", zoomWhileAim);
+    f("maxThrowDistance", maxThrowDistance, {.unit = "m", .min = 0});
+    f("throwForce", throwForce, {.unit = "m/s", .min = 0});
+    f("arcHeight", arcHeight, {.min = 0});
+    f("distanceMultiplier", distanceMultiplier, {.min = 0});
+    f("aimAnimation", aimAnimation);
+    f("throwAnimation", throwAnimation);
+}
+
+void ThrowableItem::SetCategory(eng::ContentLibrary& content) {
+    category = LoadCategory(content, kCategoryPath);
+}
+
+}  // namespace QM_ShooterSystem

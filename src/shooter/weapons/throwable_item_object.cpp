@@ -1,0 +1,99 @@
+#include "shooter/weapons/throwable_item_object.h"
+
+#include "core/items/item.h"
+#include "engine/data/content_library.h"
+#include "engine/data/fields.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "shooter/projectiles/shooter_ammo.h"
+#include "shooter/projectiles/shooter_ammo_object.h"
+#include "shooter/shooter_fighter.h"
+#include "shooter/weapons/throwable_item.h"
+
+namespace QM_ShooterSystem {
+namespace {
+eng::ComponentRegistration<ThrowableItemObject> registration("ThrowableItemObject");
+}
+
+void ThrowableItemObject::Describe(eng::Fields& f) {
+    f("itemData", itemData);
+    f("TotalAmmoCount", TotalAmmoCount);
+    f("throwableAmmoSpawnPoint", throwableAmmoSpawnPoint);
+    f("throwableItemModel", throwableItemModel);
+}
+
+void ThrowableItemObject::OnEnable() {
+    if (auto* body = Get<eng::RigidBody>()) body->isKinematic = true;
+    if (auto* c = Get<eng::Collider>()) c->SetEnabled(false);
+}
+
+void ThrowableItemObject::OnDisable() {
+    // Put away: a grenade left in the hand goes back, or the next equip stacks another and a lit one goes off here.
+    ReleaseEquippedAmmo();
+}
+
+ShooterAmmoObject* ThrowableItemObject::CreateBullet() {
+    ThrowableItem* item = ParentShooterFighter ? ParentShooterFighter->CurrentThrowableItem() : nullptr;
+    if (!item) item = dynamic_cast<ThrowableItem*>(itemData);
+    ShooterAmmo* ammo = item ? item->ammo : nullptr;
+    auto* content = eng::ContentLibrary::Of(world());
+    if (!ammo || ammo->ammo.empty() || !content) return nullptr;
+    eng::Object* copy = content->Instantiate(ammo->ammo);
+    if (!copy) return nullptr;
+    auto* projectile = copy->GetInChildren<ShooterAmmoObject>(true);
+    if (!projectile) {
+        world().Destroy(*copy);
+        return nullptr;
+    }
+    projectile->Ammo = ammo;
+    projectile->SetAudioSource();
+    projectile->object().SetActive(false);
+    return projectile;
+}
+
+ShooterAmmoObject* ThrowableItemObject::GetBullet() {
+    ShooterAmmoObject* p = bulletPool_.Pop();
+    if (!p) p = CreateBullet();
+    if (p) p->object().SetActive(true);
+    return p;
+}
+
+void ThrowableItemObject::EquipThrowableAmmo() {
+    if (TotalAmmoCount <= 0) return;
+    ShooterAmmoObject* p = GetBullet();
+    CurrentEquippedAmmo.Reset(p);
+    if (!p) return;
+    eng::Object& holder = p->object().parent() ? *p->object().parent() : p->object();
+    if (throwableAmmoSpawnPoint) holder.SetParent(&throwableAmmoSpawnPoint->object(), false);
+    holder.transform().SetLocalPosition(eng::Vec3(0));
+    holder.transform().SetLocalRotation(eng::Identity());
+    p->transform().SetLocalPosition(eng::Vec3(0));
+    p->transform().SetLocalRotation(eng::Identity());
+    eng::Vec3 start = throwableAmmoSpawnPoint ? throwableAmmoSpawnPoint->position() : p->transform().position();
+    p->Initialize(
+        start, p->transform().forward(), 0, [this](ShooterAmmoObject* b) { ReturnBullet(b); }, this, eng::Vec3(0),
+        eng::RaycastHit{});
+    p->ParentShooterFighter.Reset(ParentShooterFighter.Get());
+}
+
+void ThrowableItemObject::ReleaseEquippedAmmo() {
+    ShooterAmmoObject* p = CurrentEquippedAmmo.Get();
+    CurrentEquippedAmmo.Reset(nullptr);
+    // Only one still in the hand: a thrown one is flying on its own and comes back when it has gone off.
+    if (!p || !throwableAmmoSpawnPoint || !p->object().IsChildOf(throwableAmmoSpawnPoint->object())) return;
+    ReturnBullet(p);
+}
+
+void ThrowableItemObject::ReturnBullet(ShooterAmmoObject* projectile) {
+    if (!projectile) return;
+    projectile->object().SetActive(false);
+    projectile->ReadyToPerform = false;
+    projectile->IsHit = false;
+    if (!bulletPool_.Push(projectile)) world().Destroy(projectile->RootObject());
+}
+
+}  // namespace QM_ShooterSystem
