@@ -24,7 +24,7 @@ void ArmIKReference::Describe(eng::Fields& f) {
 }
 
 void ShooterWeapon::Describe(eng::Fields& f) {
-    Item::Describe(f);
+    EquippableItem::Describe(f);
     f("ammoData", ammoData);
     f("range", range, {.unit = "m", .min = 0});
     f("useReloadAnimationDuration", useReloadAnimationDuration);

@@ -8,6 +8,7 @@
 
 #include "core/animation/anim_graph.h"
 #include "core/animation/anim_graph_clip_info.h"
+#include "core/items/equippable_item.h"
 #include "core/items/item.h"
 #include "core/items/item_stack.h"
 
@@ -43,7 +44,7 @@ struct ArmIKReference {
     void Describe(eng::Fields& f);
 };
 
-class ShooterWeapon : public QM_Core::Item {
+class ShooterWeapon : public QM_ThirdPerson::EquippableItem {
 public:
     static constexpr const char* kCategoryPath = "Category/Shooter Weapon";
 

@@ -27,7 +27,7 @@ eng::Object& Holder(ShooterAmmoObject& p) {
 }  // namespace
 
 void ShooterWeaponObject::Describe(eng::Fields& f) {
-    f("itemData", itemData);
+    EquippableItemObject::Describe(f);
     f("supportHandIkTarget", supportHandIkTarget);
     f("supportHandIkSetupHelperTarget", supportHandIkSetupHelperTarget);
     f("holdHandIkTarget", holdHandIkTarget);
@@ -58,12 +58,6 @@ void ShooterWeaponObject::OnStart() {
         source.spatial = true;
         audioSource.Reset(&source);
     }
-}
-
-void ShooterWeaponObject::OnEnable() {
-    // In the hand it is carried, not simulated, and meets nothing.
-    if (auto* body = Get<eng::RigidBody>()) body->isKinematic = true;
-    if (auto* c = Get<eng::Collider>()) c->SetEnabled(false);
 }
 
 ShooterWeapon* ShooterWeaponObject::Weapon() const {

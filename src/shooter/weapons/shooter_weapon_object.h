@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/items/equippable_item_object.h"
 #include "engine/animation/skeleton.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
@@ -20,22 +21,17 @@ class ParticleSystem;
 class Transform;
 }  // namespace eng
 
-namespace QM_Core {
-class Item;
-}
-
 namespace QM_ShooterSystem {
 
 class ShooterAmmoObject;
 class ShooterFighter;
 class ShooterWeapon;
 
-class ShooterWeaponObject : public eng::Component {
+class ShooterWeaponObject : public QM_ThirdPerson::EquippableItemObject {
 public:
     static constexpr int DEFAULT_POOL_CAPACITY = ProjectilePool::kDefaultCapacity;
     static constexpr int MAX_POOL_CAPACITY = ProjectilePool::kMaxCapacity;
 
-    QM_Core::Item* itemData = nullptr;  ///< The gun this object is.
     eng::Ref<eng::Transform> supportHandIkTarget;
     eng::Ref<eng::Transform> supportHandIkSetupHelperTarget;
     eng::Ref<eng::Transform> holdHandIkTarget;
@@ -67,7 +63,6 @@ public:
 
     void Describe(eng::Fields& f) override;
     void OnStart() override;
-    void OnEnable() override;
 
     /// Whether the reserve holds rounds (always with infinite ammunition); the magazine does not count.
     bool HasAmmo() const;

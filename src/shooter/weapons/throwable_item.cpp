@@ -10,15 +10,13 @@ eng::AssetRegistration<ThrowableItem> registration("ThrowableItem");
 }
 
 void ThrowableItem::Describe(eng::Fields& f) {
-    Item::Describe(f);
+    ThrowableItemData::Describe(f);
     f("ammo", ammo);
     f("zoomWhileAim", zoomWhileAim);
     f("maxThrowDistance", maxThrowDistance, {.unit = "m", .min = 0});
     f("throwForce", throwForce, {.unit = "m/s", .min = 0});
     f("arcHeight", arcHeight, {.min = 0});
     f("distanceMultiplier", distanceMultiplier, {.min = 0});
-    f("aimAnimation", aimAnimation);
-    f("throwAnimation", throwAnimation);
 }
 
 void ThrowableItem::SetCategory(eng::ContentLibrary& content) {

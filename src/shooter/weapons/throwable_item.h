@@ -1,15 +1,14 @@
 #pragma once
 // A throwable (a grenade) as data: the ammunition it throws, the aiming camera's wish and how hard and high it
-// is thrown.
+// is thrown; its aim and throw clips come with the throwable item it extends.
 
-#include "core/animation/anim_graph_clip_info.h"
-#include "core/items/item.h"
+#include "core/items/equippable_item.h"
 
 namespace QM_ShooterSystem {
 
 class ShooterAmmo;
 
-class ThrowableItem : public QM_Core::Item {
+class ThrowableItem : public QM_ThirdPerson::ThrowableItemData {
 public:
     static constexpr const char* kCategoryPath = "Category/Throwable";
 
@@ -19,8 +18,6 @@ public:
     float throwForce = 10;            ///< m/s of launch speed.
     float arcHeight = 0.5f;           ///< Share of the speed added upward on flat throws.
     float distanceMultiplier = 0.8f;  ///< Weight of the horizontal distance in the force.
-    QM_Core::AnimGraphClipInfo aimAnimation;
-    QM_Core::AnimGraphClipInfo throwAnimation;
 
     void Describe(eng::Fields& f) override;
     void SetCategory(eng::ContentLibrary& content) override;

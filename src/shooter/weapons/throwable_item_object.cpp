@@ -20,15 +20,10 @@ eng::ComponentRegistration<ThrowableItemObject> registration("ThrowableItemObjec
 }
 
 void ThrowableItemObject::Describe(eng::Fields& f) {
-    f("itemData", itemData);
+    EquippableItemObject::Describe(f);
     f("TotalAmmoCount", TotalAmmoCount);
     f("throwableAmmoSpawnPoint", throwableAmmoSpawnPoint);
     f("throwableItemModel", throwableItemModel);
-}
-
-void ThrowableItemObject::OnEnable() {
-    if (auto* body = Get<eng::RigidBody>()) body->isKinematic = true;
-    if (auto* c = Get<eng::Collider>()) c->SetEnabled(false);
 }
 
 void ThrowableItemObject::OnDisable() {

@@ -2,6 +2,7 @@
 // The throwable in a character's hand: throws left, and one live projectile lying in the hand, ready to be thrown,
 // in place of the plain model the item shows while it is put away.
 
+#include "core/items/equippable_item_object.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "shooter/weapons/projectile_pool.h"
@@ -11,21 +12,16 @@ class Object;
 class Transform;
 }  // namespace eng
 
-namespace QM_Core {
-class Item;
-}
-
 namespace QM_ShooterSystem {
 
 class ShooterAmmoObject;
 class ShooterFighter;
 
-class ThrowableItemObject : public eng::Component {
+class ThrowableItemObject : public QM_ThirdPerson::EquippableItemObject {
 public:
     static constexpr int DEFAULT_POOL_CAPACITY = ProjectilePool::kDefaultCapacity;
     static constexpr int MAX_POOL_CAPACITY = ProjectilePool::kMaxCapacity;
 
-    QM_Core::Item* itemData = nullptr;                ///< The throwable this object is.
     eng::Ref<ShooterAmmoObject> CurrentEquippedAmmo;  ///< The projectile lying in the hand.
     int TotalAmmoCount = 5;                           ///< Throws left.
     eng::Ref<eng::Transform> throwableAmmoSpawnPoint;
@@ -33,7 +29,6 @@ public:
     eng::Ref<ShooterFighter> ParentShooterFighter;
 
     void Describe(eng::Fields& f) override;
-    void OnEnable() override;
     void OnDisable() override;
 
     /// Puts a live, unarmed projectile in the hand while throws are left.
