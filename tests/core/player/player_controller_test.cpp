@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/damage/damagable.h"
+#include "core/items/equippable_item.h"
+#include "core/items/item_equipper.h"
 #include "core/player/i_character.h"
 #include "engine/animation/animation_fixture.h"
 #include "engine/platform/log.h"
@@ -274,6 +276,35 @@ TEST_F(PlayerControllerTest, SaveRecordsCarryPositionAndEulerRotation) {
     hub.RestoreState(record);
     EXPECT_NEAR(hero.transform().position().z, 3, 1e-5);
     EXPECT_NEAR(hero.transform().eulerAngles().y, 270, 1e-3);
+}
+
+class HandsSystem : public EquippableSystemBase {
+public:
+    SystemState State() const override { return SystemState::Combat; }
+    std::vector<std::type_index> EquippableItems() const override { return {typeid(QM_ThirdPerson::EquippableItem)}; }
+};
+
+TEST(PlayerControllerItems, TheHeldItemPicksTheEquippedSystemAndAResetOutOfPlayEmptiesTheHands) {
+    eng::test::AnimationFixture s;
+    eng::Object& hero = s.CreateInactive("Hero");
+    hero.Add<StubCharacter>();
+    auto& equipper = hero.Add<QM_ThirdPerson::ItemEquipper>();
+    auto& hands = hero.Add<HandsSystem>();
+    auto& hub = hero.Add<PlayerController>();
+    hub.managedScripts = {hands};
+    hero.SetActive(true);
+    QM_ThirdPerson::EquippableItem fists;
+    equipper.EquipItem(&fists, false);
+    EXPECT_EQ(hub.CurrentEquippedSystem.Get(), &hands);
+    EXPECT_TRUE(hub.IsItemEquipped());
+
+    // Getting into a car: the hero is out of play when the reset comes, so no routine could put the item away.
+    hero.SetActive(false);
+    equipper.PreventItemSwitching = true;
+    hub.ResetAllStates();
+    EXPECT_EQ(equipper.EquippedItem, nullptr);
+    EXPECT_FALSE(hub.CurrentEquippedSystem);
+    EXPECT_FALSE(equipper.PreventItemSwitching);
 }
 
 }  // namespace
