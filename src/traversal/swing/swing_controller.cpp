@@ -7,6 +7,7 @@
 #include "common/ports/port.h"
 #include "common/ports/speed_lines.h"
 #include "core/animation/anim_graph.h"
+#include "core/items/item_equipper.h"
 #include "core/player/locomotion_controller.h"
 #include "core/player/locomotion_input_manager.h"
 #include "core/player/player_controller.h"
@@ -23,6 +24,8 @@
 #include "engine/scene/world.h"
 #include "services/ads/ads_manager.h"
 #include "services/remote_config/remote_configuration_setting.h"
+#include "traversal/swing/swing_hook_item.h"
+#include "traversal/swing/swing_hook_object.h"
 #include "traversal/swing/swing_rope.h"
 
 namespace QM_SwingSystem {
@@ -33,7 +36,6 @@ constexpr int kFallbackSwingsPerAd = 7;
 }  // namespace
 
 SwingController::SwingController() = default;
-SwingController::~SwingController() = default;
 
 void SwingController::Describe(eng::Fields& f) {
     SystemBase::Describe(f);
@@ -97,6 +99,7 @@ void SwingController::FindCollaborators() {
     characterController_ = Get<eng::CharacterCapsule>();
     animGraph_ = Get<QM_Core::AnimGraph>();
     playerController_ = Get<QM_Core::PlayerController>();
+    itemEquipper_ = Get<QM_ThirdPerson::ItemEquipper>();
     if (eng::Animator* a = animator_.Get()) {
         if (!ropeHoldTransformRight) ropeHoldTransformRight.Reset(a->GetBone(eng::Bone::RightHand));
         if (!ropeHoldTransformLeft) ropeHoldTransformLeft.Reset(a->GetBone(eng::Bone::LeftHand));
@@ -122,20 +125,93 @@ void SwingController::OnStart() {
                 marker->SetActive(false);
             }
         }
-    // The hook is worn on the wrist: the rope is at hand from the start.
-    if (enableSwing) BuildRope();
+    if (QM_ThirdPerson::ItemEquipper* equipper = itemEquipper_.Get()) {
+        equipper->OnEquip.Add(this, &SwingController::EquipItem);
+        equipper->OnUnEquip.Add(this, &SwingController::UnEquipItem);
+        availableSwingHook = FirstCarriedHook();
+        enableSwing = enableSwing && availableSwingHook;
+    } else if (enableSwing) {
+        // With no item equipper the hook is worn on the wrist, and the rope is at hand from the start.
+        BuildRope();
+    }
+}
+
+SwingHookItem* SwingController::FirstCarriedHook() const {
+    QM_ThirdPerson::ItemEquipper* equipper = itemEquipper_.Get();
+    if (!equipper) return nullptr;
+    for (const auto* list : {&equipper->ChangeAbleItems, &equipper->equippableItems})
+        for (QM_ThirdPerson::EquippableItem* item : *list)
+            if (auto* hook = dynamic_cast<SwingHookItem*>(item)) return hook;
+    return nullptr;
+}
+
+SwingHookItem* SwingController::currentHookItem() const {
+    QM_ThirdPerson::ItemEquipper* equipper = itemEquipper_.Get();
+    return equipper ? dynamic_cast<SwingHookItem*>(equipper->EquippedItem) : nullptr;
+}
+
+SwingHookObject* SwingController::CurrentHookItem() const {
+    QM_ThirdPerson::ItemEquipper* equipper = itemEquipper_.Get();
+    return equipper ? dynamic_cast<SwingHookObject*>(equipper->EquippedItemObject()) : nullptr;
+}
+
+bool SwingController::HookAtHand() const {
+    if (!itemEquipper_) return rope_ != nullptr;
+    return (swingWithoutEquip && availableSwingHook) || currentHookItem();
+}
+
+void SwingController::EquipItem(QM_ThirdPerson::EquippableItem* item) {
+    auto* hook = dynamic_cast<SwingHookItem*>(item);
+    if (!hook) return;
+    rope_.reset();
+    BuildRope();
+    enableSwing = true;
+    availableSwingHook = hook;
+}
+
+void SwingController::UnEquipItem() {
+    if (!currentHookItem()) return;
+    if (rope_) rope_->DeleteRope();
+    rope_.reset();
+    availableSwingHook = FirstCarriedHook();
+    enableSwing = availableSwingHook != nullptr;
+    ShowCrosshair(false);
+}
+
+void SwingController::PutHookAway(bool playUnEquipAnimation) {
+    if (QM_ThirdPerson::ItemEquipper* equipper = itemEquipper_.Get())
+        if (currentHookItem()) equipper->UnEquipItem(playUnEquipAnimation, false);
+}
+
+void SwingController::LockItems(bool switching, bool unequip) {
+    if (QM_ThirdPerson::ItemEquipper* equipper = itemEquipper_.Get()) {
+        equipper->PreventItemSwitching = switching;
+        equipper->PreventItemUnEquip = unequip;
+    }
 }
 
 void SwingController::BuildRope() {
     if (rope_ || !ropeHoldTransformRight) return;
     eng::Transform* hold = ropeHoldTransformRight.Get();
-    rope_ = std::make_unique<SwingRope>(
-        *this, ropeRadius, ropeWidth, ropeMaterial, throwDuration, totalRopeLength, dampening, ropeResolution,
-        throwHeight, transform(), ropeAttachTransformInBody.Get(), ropeHoldTransformLeft.Get(), hold, nullptr, nullptr);
+    SwingHookObject* hook = CurrentHookItem();
+    eng::Transform* hookEnd = hook ? hook->ropeHookPoint.Get() : nullptr;
+    rope_ = std::make_unique<SwingRope>(*this, ropeRadius, ropeWidth, ropeMaterial, throwDuration, totalRopeLength,
+                                        dampening, ropeResolution, throwHeight, transform(),
+                                        ropeAttachTransformInBody.Get(), ropeHoldTransformLeft.Get(), hold, hookEnd,
+                                        hook ? &hook->transform() : nullptr);
 }
 
 void SwingController::OnEnable() {
     cooldownBool = false;
+}
+
+SwingController::~SwingController() = default;
+
+void SwingController::OnDestroy() {
+    if (QM_ThirdPerson::ItemEquipper* equipper = itemEquipper_.Get()) {
+        equipper->OnEquip.Remove(this, &SwingController::EquipItem);
+        equipper->OnUnEquip.Remove(this, &SwingController::UnEquipItem);
+    }
 }
 
 void SwingController::OnDisable() {
@@ -170,7 +246,7 @@ void SwingController::OnUpdate() {
     QM_Core::PlayerController* h = hub();
     if (!h) return;
     bool free = h->CurrentSystemState == QM_Core::SystemState::Locomotion || h->IsInAir;
-    if (!free || !rope_ || !enableSwing || inAction_ || cooldownBool) return;
+    if (!free || !HookAtHand() || !enableSwing || inAction_ || cooldownBool) return;
     SwingHandler();
 }
 
@@ -261,6 +337,7 @@ void SwingController::StopAction() {
         h->PreventRotation = false;
         h->PreventFallingFromLedge = false;
     }
+    LockItems(false, false);
     if (eng::Animator* a = animator_.Get()) a->SetBool("IsSwing", false);
     if (rope_) {
         rope_->ResetRope();

@@ -38,6 +38,8 @@ class PlayerController;
 
 namespace QM_ThirdPerson {
 class Crosshair;
+class EquippableItem;
+class ItemEquipper;
 class EnvironmentScanner;
 class LocomotionController;
 class LocomotionInputManager;
@@ -45,6 +47,8 @@ class LocomotionInputManager;
 
 namespace QM_SwingSystem {
 
+class SwingHookItem;
+class SwingHookObject;
 class SwingRope;
 enum class RopeState;
 
@@ -75,6 +79,9 @@ public:
     float gravity = -20;          ///< m/s²
     std::string crosshairPrefab;  ///< Template of the anchor marker.
     float crosshairSize = 0.3f;   ///< m
+
+    /// The hook to take out for a swing: the first in the carried list, or the last one held.
+    SwingHookItem* availableSwingHook = nullptr;
 
     eng::Event<> RopeReleased;
     eng::Event<> RopeHooked;
@@ -111,6 +118,7 @@ public:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnIK(int layer) override;
@@ -129,6 +137,13 @@ public:
     bool HookReleaseDown() const { return hookReleaseDown_; }
     bool RopeClimbModifierHolding() const { return ropeClimbModifierHolding_; }
     SwingRope* rope() const { return rope_.get(); }
+
+    /// The held item when it is a swing hook, else nullptr.
+    SwingHookItem* currentHookItem() const;
+    SwingHookObject* CurrentHookItem() const;
+    /// The item equipper's OnEquip and OnUnEquip.
+    void EquipItem(QM_ThirdPerson::EquippableItem* item);
+    void UnEquipItem();
 
     bool CheckGround();
     void SwingHandler();
@@ -159,6 +174,12 @@ private:
     eng::Routine EnableSwingNextFrame();
 
     void FindCollaborators();
+    SwingHookItem* FirstCarriedHook() const;
+    /// A hook in the hand, or one to take out; with no item equipper the hook is worn and the rope always there.
+    bool HookAtHand() const;
+    void PutHookAway(bool playUnEquipAnimation);
+    void LockItems(bool switching, bool unequip);
+    void PlayThrow(float hand);
     void BuildRope();
     void ShowCrosshair(bool shown);
     void SpeedLines(bool on);
@@ -174,6 +195,7 @@ private:
     eng::Ref<QM_ThirdPerson::LocomotionInputManager> locomotionInput_;
     eng::Ref<QM_Core::AnimGraph> animGraph_;
     eng::Ref<eng::CharacterCapsule> characterController_;
+    eng::Ref<QM_ThirdPerson::ItemEquipper> itemEquipper_;
     std::unique_ptr<SwingRope> rope_;
 
     bool inSwing_ = false;
@@ -183,7 +205,8 @@ private:
     bool ropeClimbModifierHolding_ = false;
     bool isSwingingAtLowVelocity_ = false;
     bool endSwingStarted_ = false;
-    bool actionRunning_ = false;  ///< The guarded action is under way; a routine that threw leaves it set.
+    bool equippedForAction_ = false;  ///< This swing took the hook out.
+    bool actionRunning_ = false;      ///< The guarded action is under way; a routine that threw leaves it set.
     eng::RoutineHandle action_;
     eng::RoutineHandle cooldown_;
 };

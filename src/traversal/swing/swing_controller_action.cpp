@@ -5,6 +5,7 @@
 
 #include "common/game_debug_zorv.h"
 #include "core/animation/anim_graph.h"
+#include "core/items/item_equipper.h"
 #include "core/player/locomotion_controller.h"
 #include "core/player/locomotion_input_manager.h"
 #include "core/player/player_controller.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "traversal/swing/swing_controller.h"
+#include "traversal/swing/swing_hook_item.h"
 #include "traversal/swing/swing_rope.h"
 
 namespace QM_SwingSystem {
@@ -47,13 +49,24 @@ eng::Routine SwingController::ControlSwingAction() {
 }
 
 eng::Routine SwingController::ControlSwingAction_Internal() {
+    equippedForAction_ = false;
     cooldownBool = true;
     hookReleaseDown_ = false;  // a release that never finished must not end this swing at once
     endSwingStarted_ = false;
     QM_Core::PlayerController* h = hub();
     QM_ThirdPerson::LocomotionController* p = player_.Get();
     eng::Animator* a = animator_.Get();
-    if (inAction_ || !rope_ || !h || !p) {
+    QM_ThirdPerson::ItemEquipper* equipper = itemEquipper_.Get();
+    if (equipper && !currentHookItem()) {
+        if (!availableSwingHook) {
+            cooldownBool = false;
+            co_return;
+        }
+        equipper->EquipItem(availableSwingHook, false);
+        co_await eng::While([equipper] { return equipper->IsChangingItem(); });
+        equippedForAction_ = true;
+    }
+    if (inAction_ || !rope_ || !h || !p || (equipper && !currentHookItem())) {
         cooldownBool = false;
         co_return;
     }
@@ -62,16 +75,17 @@ eng::Routine SwingController::ControlSwingAction_Internal() {
 
     QM_Core::SystemBase* currentFocusedScript = h->FocusedScript();
     h->PreventRotation = true;
+    LockItems(true, true);
     co_await SetRotation(SwingData.forwardDirection, rotateSpeed);
 
     ShowCrosshair(false);
     RopeReleased.Raise();
     const float hand = world().random().Value() < 0.5f ? -1.0f : 1.0f;
+    if (a) a->SetFloat("SwingHand", hand);
+    PlayThrow(hand);
     if (a) {
-        a->SetFloat("SwingHand", hand);
         a->SetFloat("x", 0);
         a->SetFloat("y", 0);
-        a->CrossFadeInFixedTime("Swing Throw", 0.1f);
     }
     pivotPoint = SwingData.hookPosition;
     eng::Transform* throwing = hand > 0 ? ropeHoldTransformRight.Get() : ropeHoldTransformLeft.Get();
@@ -84,6 +98,7 @@ eng::Routine SwingController::ControlSwingAction_Internal() {
         QM_Core::SystemBase* focused = h->FocusedScript();
         if (focused && focused != currentFocusedScript && focused != this) {
             RetractRope();
+            if (unEquipAfterSwing && equippedForAction_) PutHookAway(true);
             co_return;
         }
         co_await eng::NextFrame();
@@ -102,6 +117,7 @@ eng::Routine SwingController::ControlSwingAction_Internal() {
         a->CrossFadeInFixedTime("Swing Actions", kHookFade);
         a->SetBool("IsSwing", true);
     }
+    if (equipper) equipper->PreventItemUnEquip = true;
     h->PreventFallingFromLedge = true;
     if (eng::Transform* right = ropeHoldTransformRight.Get())
         ropeLength = eng::Distance(right->position(), pivotPoint) + 0.5f;
@@ -147,6 +163,19 @@ eng::Routine SwingController::ControlSwingAction_Internal() {
     }
     h->isSwing = false;
     co_await eng::Seconds(kUnequipDelay);
+    if (unEquipAfterSwing && equippedForAction_) PutHookAway(true);
+}
+
+void SwingController::PlayThrow(float hand) {
+    SwingHookItem* hook = currentHookItem();
+    const auto* clips = hook ? (hand > 0 ? &hook->RightHandRopeThrowClip : &hook->LeftHandRopeThrowClip) : nullptr;
+    QM_Core::AnimGraph* graph = animGraph_.Get();
+    if (clips && !clips->empty() && clips->front().clip && graph) {
+        graph->Crossfade(clips->front().clip, &clips->front(), true, QM_Core::Mask::Null, false, 0.2f, 0.2f, 1);
+    } else if (eng::Animator* a = animator_.Get()) {
+        // The animator's own throw, mirrored for the left hand.
+        a->CrossFadeInFixedTime("Swing Throw", 0.1f);
+    }
 }
 
 void SwingController::HandleUpdate() {
@@ -227,6 +256,7 @@ eng::Routine SwingController::EndSwing() {
     co_await eng::Seconds(0);
     hookReleaseDown_ = true;
     co_await eng::Seconds(kReleaseHold);
+    PutHookAway(false);
     hookReleaseDown_ = false;
     if (QM_ThirdPerson::LocomotionController* p = player_.Get()) p->OnEndSystem(*this);
 }
@@ -327,6 +357,7 @@ void SwingController::ExitFromSwing() {
     ShowCrosshair(false);
     inAction_ = false;
     if (QM_ThirdPerson::LocomotionController* p = player_.Get()) p->OnEndSystem(*this);
+    LockItems(false, false);
     cooldown_ = StartRoutine(cooldownRoutine());
 }
 
@@ -341,6 +372,7 @@ void SwingController::ResetSwingState() {
         h->PreventRotation = false;
         h->PreventFallingFromLedge = false;
     }
+    LockItems(false, false);
     if (eng::Animator* a = animator_.Get()) a->SetBool("IsSwing", false);
     ExitFromSwing();
     // Left set, the water would let the hero pass until his next swing.

@@ -46,6 +46,11 @@ SwingRope::SwingRope(eng::Component& owner, float ropeRadius_, float ropeWidth_,
     InitLineRenderer(transform);
 }
 
+SwingRope::~SwingRope() {
+    // The throw steps this rope: it must not outlive it.
+    if (eng::Component* owner = owner_.Get()) owner->StopRoutine(throw_);
+}
+
 void SwingRope::InitLineRenderer(eng::Transform& transform) {
     eng::Object* parent = transform.object().parent();
     eng::Object& line = world_->CreateObject("Rope", parent);
@@ -83,11 +88,13 @@ void SwingRope::StartThrow(eng::Transform& startPoint, eng::Vec3 endPoint) {
     InitializeRope();
     initialRopeLength = 0;
     targetRopeLength = hookRopeLength;
-    if (eng::Component* owner = owner_.Get()) owner->StartRoutine(Throw(endPoint));
+    if (eng::Component* owner = owner_.Get()) {
+        owner->StopRoutine(throw_);
+        throw_ = owner->StartRoutine(Throw(endPoint));
+    }
 }
 
 eng::Routine SwingRope::Throw(eng::Vec3 target) {
-    // The owner's routine outlives nothing of the rope's: the owner stops it before it drops the rope.
     float elapsed = 0;
     hooked = true;
     ropeState = RopeState::Throwing;

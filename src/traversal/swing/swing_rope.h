@@ -71,6 +71,7 @@ public:
               eng::Transform* ropeAttachTransformInBody, eng::Transform* ropeHoldTransformLeft,
               eng::Transform* ropeHoldTransformRight, eng::Transform* ropeAttachPointToHook,
               eng::Transform* hookObject);
+    ~SwingRope();
     SwingRope(const SwingRope&) = delete;
     SwingRope& operator=(const SwingRope&) = delete;
 
@@ -100,6 +101,7 @@ private:
     eng::World* world_;
     eng::Ref<eng::Component> owner_;
     eng::Ref<eng::Object> line_;
+    eng::RoutineHandle throw_;
     std::vector<eng::Collider*> overlaps_;
 };
 
