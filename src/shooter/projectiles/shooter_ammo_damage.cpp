@@ -13,6 +13,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "melee/combat_core/combat_hit_data.h"
+#include "melee/combat_core/fighter_core.h"
 #include "shooter/projectiles/shooter_ammo.h"
 #include "shooter/projectiles/shooter_ammo_object.h"
 #include "shooter/projectiles/shooter_bone_damage_handler.h"
@@ -21,6 +23,10 @@
 
 namespace QM_ShooterSystem {
 namespace {
+
+QM_CombatCore::FighterCore* FighterOf(const eng::Collider& c) {
+    return c.object().GetInParent<QM_CombatCore::FighterCore>(true);
+}
 
 QM_Core::Damagable* FindDamagable(const eng::Collider& c) {
     if (auto* d = c.object().GetInParent<QM_Core::Damagable>(true)) return d;
@@ -37,8 +43,24 @@ void ShooterAmmoObject::ApplyDirectDamage(eng::Vec3 hitPos, const eng::RaycastHi
         float damage =
             QM_Core::DamageCalculator::ApplyDefenseReductionPrecentage(weaponDamage_ + Ammo->Damage(), damaged);
         if (handler) damage *= handler->damageMultiplier;
-        damaged->TakeDamage(damage, QM_Core::HitType::Ranged, nullptr);
-        if (handler) SpawnHitEffect(hit, Ammo->bloodEffect);
+        QM_CombatCore::FighterCore* fighter = FighterOf(*hit.collider);
+        QM_CombatCore::FighterCore* owner = OwnerFighter();
+        const std::string& blood =
+            fighter && fighter->overrideBloodEffects ? fighter->bloodEffectPrefab : Ammo->bloodEffect;
+        if (fighter && owner && owner->IsTarget(fighter->object())) {
+            SpawnHitEffect(hit, blood);
+            QM_CombatCore::CombatHitData data;
+            data.Damage = damage;
+            data.HitType = QM_Core::HitType::Ranged;
+            data.Damagable = damaged;
+            data.ReactionTag = targetReactionTag_;
+            data.PlayReaction = playReactionOnTarget_;
+            data.WaitTimeTillNextReaction = 0.8f;
+            fighter->TakeHit(data, owner);
+        } else {
+            damaged->TakeDamage(damage, QM_Core::HitType::Ranged, owner);
+            if (handler) SpawnHitEffect(hit, blood);
+        }
         if (ParentShooterFighter) ParentShooterFighter->OnHitDamagable.Raise();
     }
     if (eng::RigidBody* body = hit.collider->attachedRigidBody())
@@ -77,8 +99,23 @@ void ShooterAmmoObject::ApplyFieldDamage(eng::Collider& target, eng::Vec3 explos
     float distance = eng::Distance(explosionPosition, GetColliderHitPosition(target));
     float share = Ammo->explosiveRadius > 0 ? eng::Clamp01(distance / Ammo->explosiveRadius) : 1;
     float damage = eng::Lerp(Ammo->Damage(), Ammo->minDamage, share);
+    QM_CombatCore::FighterCore* owner = OwnerFighter();
+    if (QM_CombatCore::FighterCore* fighter = FighterOf(target)) {
+        bool spared = owner && !owner->IsTarget(fighter->object()) && ShooterSettings::instance &&
+                      !ShooterSettings::instance->explosionAffectAllLayers;
+        if (spared) return;
+        QM_CombatCore::CombatHitData data;
+        data.Damage = damage;
+        data.HitType = QM_Core::HitType::Ranged;
+        data.PlayReaction = false;
+        fighter->TakeHit(data, owner);
+        if (fighter->Damagable && fighter->Damagable->CurrentHealth() <= 0 &&
+            fighter->defaultAnimations.useRagdollForExplosionDeath)
+            fighter->SetRagdollState(true);
+        return;
+    }
     QM_Core::Damagable* damaged = target.object().GetInParent<QM_Core::Damagable>(true);
-    if (damaged) damaged->TakeDamage(damage, QM_Core::HitType::Ranged, nullptr);
+    if (damaged) damaged->TakeDamage(damage, QM_Core::HitType::Ranged, owner);
 }
 
 void ShooterAmmoObject::ApplyExplosionForce(eng::Collider& target, eng::Vec3 explosionPosition) {

@@ -11,6 +11,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "melee/combat_core/fighter_core.h"
 #include "shooter/projectiles/shooter_ammo.h"
 #include "shooter/shooter_fighter.h"
 #include "shooter/shooter_settings.h"
@@ -56,6 +57,10 @@ void ShooterAmmoObject::Describe(eng::Fields& f) {
 
 eng::Object& ShooterAmmoObject::RootObject() const {
     return object().root();
+}
+
+QM_CombatCore::FighterCore* ShooterAmmoObject::OwnerFighter() const {
+    return ParentShooterFighter ? ParentShooterFighter->Get<QM_CombatCore::FighterCore>() : nullptr;
 }
 
 eng::Transform& ShooterAmmoObject::Tip() const {
@@ -107,6 +112,8 @@ void ShooterAmmoObject::Initialize(eng::Vec3 startPosition, eng::Vec3 direction,
     // The gun may be put away before the shot lands: its damage counts as it was at the trigger.
     ShooterWeapon* gun = ParentShooterFighter ? ParentShooterFighter->CurrentWeapon() : nullptr;
     weaponDamage_ = gun ? gun->Damage() : 0;
+    targetReactionTag_ = gun ? gun->targetReactionTag : std::string();
+    playReactionOnTarget_ = gun ? gun->playReactionOnTarget : true;
     if (!Ammo || Ammo->usesTimedExplosion) return;
 
     eng::Vec3 impact = hit.transform() ? hit.point : hitPos;

@@ -25,6 +25,10 @@ class SoundClip;
 class Transform;
 }  // namespace eng
 
+namespace QM_CombatCore {
+class FighterCore;
+}
+
 namespace QM_ShooterSystem {
 
 class ShooterAmmo;
@@ -77,6 +81,7 @@ public:
 
 private:
     eng::Transform& Tip() const;
+    QM_CombatCore::FighterCore* OwnerFighter() const;
     bool IsOwnersCollider(const eng::Collider* hit) const;
     void Fly(float dt);
     void BurnFuse(float dt);
@@ -98,7 +103,9 @@ private:
     eng::Ref<eng::Component> poolOwner_;
     bool hasPool_ = false;
     bool returned_ = false;
-    float weaponDamage_ = 0;  ///< The gun's own "Damage", taken at launch.
+    float weaponDamage_ = 0;         ///< The gun's own "Damage", taken at launch.
+    std::string targetReactionTag_;  ///< The gun's reaction settings, taken at launch.
+    bool playReactionOnTarget_ = true;
 };
 
 }  // namespace QM_ShooterSystem

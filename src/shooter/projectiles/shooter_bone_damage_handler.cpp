@@ -5,7 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
-#include "shooter/shooter_fighter.h"
+#include "melee/combat_core/fighter_core.h"
 
 namespace QM_ShooterSystem {
 namespace {
@@ -22,8 +22,7 @@ void ShooterBoneDamageHandler::OnCreate() {
 }
 
 void ShooterBoneDamageHandler::RefreshParent() {
-    // The armed character's shooting side marks a fighter here.
-    if (auto* fighter = object().GetInParent<ShooterFighter>(true)) {
+    if (auto* fighter = object().GetInParent<QM_CombatCore::FighterCore>(true)) {
         parentDamagable_.Reset(fighter->Get<QM_Core::Damagable>());
         if (int layer = world().layers().Index("HitBone"); layer >= 0) object().SetLayer(layer);
         return;

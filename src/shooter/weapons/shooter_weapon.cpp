@@ -24,7 +24,7 @@ void ArmIKReference::Describe(eng::Fields& f) {
 }
 
 void ShooterWeapon::Describe(eng::Fields& f) {
-    EquippableItem::Describe(f);
+    CombatWeapon::Describe(f);
     f("ammoData", ammoData);
     f("range", range, {.unit = "m", .min = 0});
     f("useReloadAnimationDuration", useReloadAnimationDuration);

@@ -8,9 +8,9 @@
 
 #include "core/animation/anim_graph.h"
 #include "core/animation/anim_graph_clip_info.h"
-#include "core/items/equippable_item.h"
 #include "core/items/item.h"
 #include "core/items/item_stack.h"
+#include "melee/combat_core/combat_weapon.h"
 
 namespace eng {
 class SoundClip;
@@ -44,7 +44,7 @@ struct ArmIKReference {
     void Describe(eng::Fields& f);
 };
 
-class ShooterWeapon : public QM_ThirdPerson::EquippableItem {
+class ShooterWeapon : public QM_CombatCore::CombatWeapon {
 public:
     static constexpr const char* kCategoryPath = "Category/Shooter Weapon";
 
