@@ -44,6 +44,7 @@ void ExplosiveBarrel::Explode() {
         if (eng::Object* copy = content->Instantiate(explosiveAmmo->ammo, transform().position(), eng::Identity())) {
             if (auto* shot = copy->GetInChildren<ShooterAmmoObject>(true)) {
                 shot->Ammo = explosiveAmmo;
+                shot->SetRootObject(*copy);
                 shot->ReadyToPerform = true;
                 shot->object().SetActive(true);
             }

@@ -55,8 +55,13 @@ void ShooterAmmoObject::Describe(eng::Fields& f) {
     f("timer", timer, {.unit = "s"});
 }
 
+void ShooterAmmoObject::SetRootObject(eng::Object& copy) {
+    root_.Reset(&copy);
+}
+
 eng::Object& ShooterAmmoObject::RootObject() const {
-    return object().root();
+    eng::Object* copy = root_.Get();
+    return copy ? *copy : object();
 }
 
 QM_CombatCore::FighterCore* ShooterAmmoObject::OwnerFighter() const {

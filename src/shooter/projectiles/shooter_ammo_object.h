@@ -74,8 +74,11 @@ public:
     void ReturnToPool();
     /// Adds the fire and hit sound sources once, to the parent object when there is one.
     void SetAudioSource();
-    /// The projectile's own scene object: the copy of the ammunition's template.
+    /// The projectile's own scene object: the copy of the ammunition's template. Not the top of the hierarchy it
+    /// hangs in: a round waiting at a muzzle or stuck in a target is under someone else's objects.
     eng::Object& RootObject() const;
+    /// Set by whoever made the copy; without it the projectile's own object counts as the copy.
+    void SetRootObject(eng::Object& copy);
     /// Whether it is back in a pool (or gone) since its last Initialize.
     bool Returned() const { return returned_; }
 
@@ -103,6 +106,7 @@ private:
     eng::Ref<eng::Component> poolOwner_;
     bool hasPool_ = false;
     bool returned_ = false;
+    eng::Ref<eng::Object> root_;
     float weaponDamage_ = 0;         ///< The gun's own "Damage", taken at launch.
     std::string targetReactionTag_;  ///< The gun's reaction settings, taken at launch.
     bool playReactionOnTarget_ = true;

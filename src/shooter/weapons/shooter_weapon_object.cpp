@@ -82,6 +82,7 @@ ShooterAmmoObject* ShooterWeaponObject::CreateBullet() {
         return nullptr;
     }
     projectile->Ammo = ammo;
+    projectile->SetRootObject(*copy);
     projectile->SetAudioSource();
     projectile->object().SetActive(false);
     return projectile;

@@ -45,6 +45,7 @@ ShooterAmmoObject* ThrowableItemObject::CreateBullet() {
         return nullptr;
     }
     projectile->Ammo = ammo;
+    projectile->SetRootObject(*copy);
     projectile->SetAudioSource();
     projectile->object().SetActive(false);
     return projectile;

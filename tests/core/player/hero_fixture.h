@@ -38,6 +38,10 @@ public:
         Block("Floor", {0, -0.5f, 0}, {60, 1, 60});
     }
 
+    /// The scene goes before the content library it was built from: the hero's disable hooks still read the
+    /// animator's controller, which the library owns.
+    ~HeroFixture() { s.world.UnloadScene(); }
+
     /// A static box centred at `center`.
     eng::Object& Block(std::string name, eng::Vec3 center, eng::Vec3 size) {
         eng::Object& o = s.Create(std::move(name));

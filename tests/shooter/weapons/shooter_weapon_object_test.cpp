@@ -89,8 +89,10 @@ TEST_F(ShooterWeaponObjectTest, RoundsOfAnOldAmmunitionAreThrownAwayUntilANewOne
     ShooterAmmoObject* fresh = gun->GetBullet();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->Ammo, slug);
+    eng::Ref<ShooterWeaponObject> stillThere(gun);
     s.Frame();
     EXPECT_FALSE(old);
+    ASSERT_TRUE(stillThere) << "throwing the old round away takes only the round, not the gun it waited in";
     gun->Weapon()->ammoData = s.Content().Load<ShooterAmmo>("test/Ball");
 }
 
