@@ -76,10 +76,11 @@ TEST(TimeBaseLockingManager, OneCounterLivesAcrossScenesAndCarriesOnTheStoredTot
     auto& first = s.Create("PlayTime").Add<TimeBaseLockingManagerZorv>();
     EXPECT_EQ(TimeBaseLockingManagerZorv::Instance(), &first);
     EXPECT_EQ(first.totalPlayTime, 100);
-    eng::Object& second = s.Create("PlayTimeAgain");
-    second.Add<TimeBaseLockingManagerZorv>();
+    eng::Ref<eng::Object> second = s.Create("PlayTimeAgain");
+    second->Add<TimeBaseLockingManagerZorv>();
+    EXPECT_TRUE(second->IsDestroyed());
     s.Step(0.5);
-    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_FALSE(second);  // freed at the frame's end
     EXPECT_EQ(TimeBaseLockingManagerZorv::Instance(), &first);
     EXPECT_TRUE(first.object().persistent());
     EXPECT_NEAR(first.totalPlayTime, 100.5, 0.02);
