@@ -14,6 +14,7 @@
 #include "engine/platform/profile_folder.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_module.h"
+#include "missions/session/game_ui_manager_zorv.h"
 #include "services/local/local_platform.h"
 #include "services/local/service_events.h"
 
@@ -73,7 +74,11 @@ bool Game::Start() {
 
     std::error_code ec;
     if (fs::exists(root / "scenes" / (std::string(kStartUpScene) + ".json"), ec)) {
-        if (!options_.scene.empty()) world_->prefs().SetInt("ConsentAd", 1);
+        // A named scene is entered as a returning player: the privacy notice answered, the city's welcome seen.
+        if (!options_.scene.empty()) {
+            world_->prefs().SetInt("ConsentAd", 1);
+            world_->prefs().SetInt(OpenWorldZorv::GameUiManagerZorv::kInfoPanelKey, 1);
+        }
         if (!content_->Load(*world_, kStartUpScene)) return false;
         SetUpLocalServices();
     }

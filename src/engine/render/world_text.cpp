@@ -25,6 +25,8 @@ void WorldText::Describe(Fields& f) {
     f("color", color);
     f("bold", bold);
     f("onTop", onTop);
+    f("backdrop", backdrop);
+    f("padding", padding, {.min = 0});
 }
 
 void WorldText::OnCreate() {
@@ -46,19 +48,44 @@ void WorldText::Collect(DrawCollector& out) {
     TextLayout layout = LayoutText(chars, atlas, {.box = Vec2(0), .wrap = false});
     float metres = size / kPixels;
     width_ = layout.size.x * metres;
-    // The layout's box runs from its bottom left; centre it on the transform.
-    Vec3 origin =
-        transform().position() - out.right * (layout.size.x * 0.5f * metres) - out.up * (layout.size.y * 0.5f * metres);
+
+    // Each glyph's rectangle in layout units, and the box round them all: the text is centred on the transform by
+    // the ink it draws, whatever way the layout counts its lines.
+    struct Placed {
+        const RichChar* ch;
+        const AtlasGlyph* glyph;
+        Vec2 lo, hi;
+    };
+    std::vector<Placed> placedGlyphs;
+    placedGlyphs.reserve(layout.glyphs.size());
+    Vec2 inkLo(1e9f), inkHi(-1e9f);
     for (const PlacedGlyph& placed : layout.glyphs) {
         const RichChar& ch = chars[placed.index];
         const AtlasGlyph& g = atlas.Glyph(ch.font, ch.glyph, ch.size);
         if (!g.page || g.size.x <= 0) continue;
         Vec2 topLeft = placed.pen + Vec2(g.bearing.x, g.bearing.y);
-        Vec2 lo = Vec2(topLeft.x, topLeft.y - g.size.y) * metres, hi = Vec2(topLeft.x + g.size.x, topLeft.y) * metres;
+        Vec2 lo(topLeft.x, topLeft.y - g.size.y), hi(topLeft.x + g.size.x, topLeft.y);
+        placedGlyphs.push_back({&ch, &g, lo, hi});
+        inkLo = glm::min(inkLo, lo);
+        inkHi = glm::max(inkHi, hi);
+    }
+    if (placedGlyphs.empty()) return;
+    const Vec2 inkMid = (inkLo + inkHi) * (0.5f * metres);
+    const Vec3 origin = transform().position() - out.right * inkMid.x - out.up * inkMid.y;
+
+    if (backdrop.a > 0) {
+        const Vec2 lo = inkLo * metres - Vec2(padding * size), hi = inkHi * metres + Vec2(padding * size);
+        const Vec3 plate[4] = {origin + out.right * lo.x + out.up * lo.y, origin + out.right * hi.x + out.up * lo.y,
+                               origin + out.right * hi.x + out.up * hi.y, origin + out.right * lo.x + out.up * hi.y};
+        out.AddQuad(plate, Vec2(0), Vec2(1), backdrop, SpriteShape::Solid, Material::Blend::Transparent, nullptr,
+                    !onTop);
+    }
+    for (const Placed& p : placedGlyphs) {
+        const Vec2 lo = p.lo * metres, hi = p.hi * metres;
         const Vec3 corners[4] = {origin + out.right * lo.x + out.up * lo.y, origin + out.right * hi.x + out.up * lo.y,
                                  origin + out.right * hi.x + out.up * hi.y, origin + out.right * lo.x + out.up * hi.y};
-        out.AddQuad(corners, g.uvMin, g.uvMax, ch.color, SpriteShape::Glyph, Material::Blend::Transparent, g.page,
-                    !onTop);
+        out.AddQuad(corners, p.glyph->uvMin, p.glyph->uvMax, p.ch->color, SpriteShape::Glyph,
+                    Material::Blend::Transparent, p.glyph->page, !onTop);
     }
 }
 

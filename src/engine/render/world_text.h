@@ -15,7 +15,9 @@ public:
     float size = 0.5f;  ///< Height of a line, metres.
     Color color{1, 1, 1, 1};
     bool bold = false;
-    bool onTop = false;  ///< Drawn over everything, never hidden behind walls.
+    bool onTop = false;          ///< Drawn over everything, never hidden behind walls.
+    Color backdrop{0, 0, 0, 0};  ///< A plate behind the text, none when clear.
+    float padding = 0.3f;        ///< Margin of the plate round the text, in lines.
 
     /// Width of the laid-out text, metres (0 without the UI's fonts).
     float width() const { return width_; }
