@@ -88,6 +88,13 @@ bool Game::Start() {
     return content_->Load(*world_, options_.scene);
 }
 
+bool Game::Restart() {
+    world_.reset();
+    content_ = nullptr;
+    options_.scene.clear();
+    return Start();
+}
+
 void Game::Frame(double seconds) {
     world_->Frame(seconds);
 }

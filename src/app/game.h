@@ -54,6 +54,9 @@ public:
     bool Start();
     /// One frame of `seconds`.
     void Frame(double seconds);
+    /// Quits and starts again on the same profile, from the start-up scene, as a player coming back: the world and
+    /// everything in it go (preferences reach the disk first), and a new one starts. False as for Start.
+    bool Restart();
 
     eng::World& world() { return *world_; }
     eng::ContentLibrary& content() { return *content_; }

@@ -152,6 +152,11 @@ Outcome RunWait(Driver& driver, const ScriptLine& line) {
     return Outcome::Pass();
 }
 
+Outcome RunRestart(Driver& driver, const ScriptLine&) {
+    if (!driver.Restart()) return Outcome::BadLine("the game did not start again");
+    return Outcome::Pass();
+}
+
 std::string CheckSeconds(const ScriptLine& line) {
     if (std::string problem = ExpectWords(line, 1, 1); !problem.empty()) return problem;
     double seconds = 0;
@@ -460,6 +465,7 @@ const CommandRegistration goTo("goto", {"goto PLACE", CheckOneWord, RunGoto});
 const CommandRegistration spawn("spawn", {"spawn TEMPLATE X Y Z", CheckSpawn, RunSpawn});
 const CommandRegistration monkey("monkey", {"monkey S", CheckSeconds, RunMonkey});
 const CommandRegistration stats("stats", {"stats", CheckNone, RunStats});
+const CommandRegistration restart("restart", {"restart", CheckNone, RunRestart});
 
 }  // namespace
 }  // namespace app

@@ -63,6 +63,16 @@ Driver::Driver(Game& game, int framesPerSecond) : game_(game), fps_(std::max(1, 
     if (Hooks().physicsSeconds) statsPhysicsStart_ = Hooks().physicsSeconds(world());
 }
 
+bool Driver::Restart() {
+    releases_.clear();
+    for (auto& [name, watched] : watched_)
+        watched = {};
+    if (!game_.Restart()) return false;
+    contentErrorsAtStart_ = game_.content().errors().count();
+    if (Hooks().physicsSeconds) statsPhysicsStart_ = Hooks().physicsSeconds(world());
+    return true;
+}
+
 eng::World& Driver::world() {
     return game_.world();
 }

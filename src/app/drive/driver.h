@@ -68,6 +68,8 @@ public:
 
     /// Runs one frame of 1/fps seconds, with the input queued for it.
     void Frame();
+    /// The game quits and starts again on the same profile; what the driver measured of the old world is dropped.
+    bool Restart();
     /// Frames for `seconds` of unscaled simulated time.
     int FramesFor(double seconds) const;
     double frameSeconds() const { return 1.0 / fps_; }
