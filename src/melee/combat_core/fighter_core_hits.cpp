@@ -113,6 +113,9 @@ void FighterCore::TakeHit(CombatHitData hitData, FighterCore* attacker) {
         StartRoutine(PlayHitReaction(hitData.Reaction, *hitData.WillBeBlocked, hitData.IsFinisher, additive,
                                      hitData.WaitTimeTillNextReaction, hitData.AttackName,
                                      eng::Ref<FighterCore>(attacker)));
+    } else if (hitCount == 0) {
+        // No reaction plays (a blast): whoever waits for the reaction's end must not wait for ever.
+        OnHitComplete.Raise();
     }
     takingHit_ = false;
 }
