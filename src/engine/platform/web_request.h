@@ -3,7 +3,7 @@
 // the main thread; the answer is handed over whole once the worker is done.
 //
 //   auto request = WebRequest::Start({.url = "https://example.org/config.json", .timeoutSeconds = 5});
-//   co_await Until([request] { return request->done(); });
+//   while (!request->done()) co_await NextFrame();  // the request stays in the routine's own named local
 //   if (request->result().ok) Use(request->result().body);
 
 #include <atomic>

@@ -36,6 +36,18 @@ void Info(const std::string& line) {
     eng::log::Info("{}", line);
 }
 
+/// Takes a banner view off the network and forgets it; its kind reads as not loaded again.
+void DropView(std::shared_ptr<services::PrimaryNetBannerView>& view, AdLoadingStatus& status, bool& loaded,
+              const char* logLine) {
+    if (view) {
+        Info(logLine);
+        view->Destroy();
+        view.reset();
+    }
+    status = AdLoadingStatus::NotLoaded;
+    loaded = false;
+}
+
 std::string Squeezed(const std::string& text) {
     std::string out;
     for (char c : text)
@@ -598,33 +610,15 @@ void PrimaryNetAdsManager::HidePrimaryNetMediumBanner() {
 }
 
 void PrimaryNetAdsManager::DestroyBannerAd() {
-    if (banner) {
-        Info("QJ >> PrimaryNet:smallBanner : Destroyed");
-        banner->Destroy();
-        banner.reset();
-    }
-    smallBannerStatus = AdLoadingStatus::NotLoaded;
-    isSmallBannerLoaded = false;
+    DropView(banner, smallBannerStatus, isSmallBannerLoaded, "QJ >> PrimaryNet:smallBanner : Destroyed");
 }
 
 void PrimaryNetAdsManager::DestroyBannerAd2() {
-    if (banner2) {
-        Info("QJ >> PrimaryNet:smallBanner2:Destroyed");
-        banner2->Destroy();
-        banner2.reset();
-    }
-    smallBannerStatus2 = AdLoadingStatus::NotLoaded;
-    isSmallBanner2Loaded = false;
+    DropView(banner2, smallBannerStatus2, isSmallBanner2Loaded, "QJ >> PrimaryNet:smallBanner2:Destroyed");
 }
 
 void PrimaryNetAdsManager::DestroyMediumBannerAd() {
     showMediumBannerWhenLoaded = false;
-    if (mediumBanner) {
-        Info("QJ >> PrimaryNet:mediumBanner:Destroy");
-        mediumBanner->Destroy();
-        mediumBanner.reset();
-    }
-    mediumBannerStatus = AdLoadingStatus::NotLoaded;
-    isMediumBannerLoaded = false;
+    DropView(mediumBanner, mediumBannerStatus, isMediumBannerLoaded, "QJ >> PrimaryNet:mediumBanner:Destroy");
     if (Ads_Manager* facade = Facade()) facade->SetBigOrMediumBannerShowing(false);
 }

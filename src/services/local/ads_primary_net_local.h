@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "services/ads/primary_net_sdk.h"
+#include "services/local/delayed_answers.h"
 
 namespace services::local {
 
@@ -58,13 +59,9 @@ public:
     std::string lastShownUnit;              ///< Of the last full-screen ad put on the screen.
 
 private:
-    struct Answer {
-        int frames = 1;
-        std::function<void()> call;
-    };
     void LoadFullScreen(const char* format, const std::string& unit, LoadCallback done);
 
-    std::vector<Answer> queue_;
+    DelayedAnswers answers_;
     std::vector<std::weak_ptr<services::PrimaryNetBannerView>> views_;
 };
 

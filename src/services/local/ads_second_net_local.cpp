@@ -61,17 +61,11 @@ void SecondNetLocal::OnDestroy() {
 }
 
 void SecondNetLocal::Post(std::function<void()> call) {
-    queue_.push_back({std::max(1, answerFrames), std::move(call)});
+    answers_.Post(answerFrames, std::move(call));
 }
 
 void SecondNetLocal::OnUpdate() {
-    // Answers that come due are taken out first: a handler may ask again, and its answer waits for a later frame.
-    std::vector<std::function<void()>> due;
-    for (auto& answer : queue_)
-        if (--answer.frames <= 0) due.push_back(std::move(answer.call));
-    std::erase_if(queue_, [](const Answer& a) { return a.frames <= 0; });
-    for (auto& call : due)
-        call();
+    answers_.Run();
 }
 
 SecondNetAdInfo SecondNetLocal::InfoOf(const std::string& unit, const std::string& format) const {

@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "services/ads/second_net_sdk.h"
+#include "services/local/delayed_answers.h"
 
 namespace services::local {
 
@@ -80,17 +81,13 @@ public:
     std::map<std::string, View> banners, mrecs;
     bool showingFullScreen() const { return !showing_.unit.empty(); }
     const std::string& showingUnit() const { return showing_.unit; }
-    size_t pending() const { return queue_.size(); }
+    size_t pending() const { return answers_.pending(); }
 
 private:
     struct Showing {
         services::SecondNetAdEvents* events = nullptr;
         std::string unit;
         std::string format;
-    };
-    struct Answer {
-        int frames = 1;
-        std::function<void()> call;
     };
 
     void Post(std::function<void()> call);
@@ -109,7 +106,7 @@ private:
 
     std::map<std::string, bool> ready_;
     Showing showing_;
-    std::vector<Answer> queue_;
+    DelayedAnswers answers_;
 };
 
 }  // namespace services::local
