@@ -2,7 +2,6 @@
 
 #include "common/ports/current_player.h"
 #include "engine/data/fields.h"
-#include "engine/data/instantiate.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
@@ -31,13 +30,7 @@ void CarVehicleHandler::OnDestroy() {
 }
 
 void CarVehicleHandler::OnEnterVehicle(IDriveSource& vehicle, ICurrentPlayer* pm) {
-    if (!carDriver_ && pm) {
-        if (eng::Object* avatar = pm->CurrentDriverAvatars().car) {
-            eng::Object& copy = eng::Instantiate(*avatar);
-            copy.SetActive(false);
-            carDriver_.Reset(&copy);
-        }
-    }
+    if (pm) CreateDriverOnce(carDriver_, pm->CurrentDriverAvatars().car);
     if (VmdCamera* camera = vmdCamera.Get()) {
         if (auto* vehicleSwitch = PlayerVehicleSwitchManagerZorv::instance())
             camera->Place(vehicleSwitch->_lastPlayerCamPos(), vehicleSwitch->_lastPlayerCamRot());

@@ -1,6 +1,7 @@
 #include "vehicles/switching/vehicle_handler_base.h"
 
 #include "engine/data/fields.h"
+#include "engine/data/instantiate.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "vehicles/switching/player_vehicle_switch_manager_zorv.h"
@@ -29,4 +30,11 @@ void VehicleHandlerBase::OnExit(IDriveSource& vehicle, ICurrentPlayer* pm) {
     if (eng::Object* camera = SuperHeroCamera()) camera->SetActive(true);
     if (eng::Object* controls = SuperHeroControls()) controls->SetActive(true);
     OnExitVehicle(vehicle, pm);
+}
+
+void VehicleHandlerBase::CreateDriverOnce(eng::Ref<eng::Object>& driver, eng::Object* avatarTemplate) {
+    if (driver || !avatarTemplate) return;
+    eng::Object& copy = eng::Instantiate(*avatarTemplate);
+    copy.SetActive(false);
+    driver.Reset(&copy);
 }

@@ -22,4 +22,7 @@ public:
 protected:
     virtual void OnEnterVehicle(IDriveSource& vehicle, ICurrentPlayer* pm) = 0;
     virtual void OnExitVehicle(IDriveSource& vehicle, ICurrentPlayer* pm) = 0;
+
+    /// Makes the handler's driver figure from the hero's template on first use and keeps it, deactivated.
+    static void CreateDriverOnce(eng::Ref<eng::Object>& driver, eng::Object* avatarTemplate);
 };
