@@ -181,11 +181,11 @@ void HelicopterController::UpdateSound(float dt) {
 
 void HelicopterController::Park() {
     StopEngine();
+    targetEngineForce = 0;
+    targetLift = 0;
+    SetEngineForce(0);
     for (eng::ParticleSystem* motor : {Particle_Motor_Left.Get(), Particle_Motor_Right.Get()})
-        if (motor) {
-            motor->Stop();
-            motor->Clear();
-        }
+        if (motor) motor->Stop();
     if (eng::AudioSource* sound = audioSource.Get()) sound->Stop();
 }
 

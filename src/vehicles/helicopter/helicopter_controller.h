@@ -73,7 +73,7 @@ public:
 
     void StartEngine();
     void StopEngine();
-    /// A parked helicopter at scene start: the engine off, quiet and still.
+    /// Off for good: the engine stopped, the rotors still and the engine quiet.
     void Park();
     float EngineForce() const { return engineForce_; }
     /// Sets the engine's power and the rotors' speeds with it.

@@ -21,11 +21,6 @@ void HelicopterDriveSource::Describe(eng::Fields& f) {
     f("disableDelay", disableDelay, {.unit = "s", .min = 0});
 }
 
-void HelicopterDriveSource::StartSteps() {
-    // Enabling the controller with the scene started its engine.
-    if (helicopterController) helicopterController->Park();
-}
-
 void HelicopterDriveSource::ShowGunButtons() {
     if (HelicopterVehicleHandler* handler = HelicopterVehicleHandler::instance())
         SettlingDriveSource::ShowGunButtons(gunController.Get(), handler->MachineGunBtn.Get(),
@@ -46,6 +41,9 @@ void HelicopterDriveSource::EngineStop() {
 
 void HelicopterDriveSource::ControllersOff() {
     Switch(helicopterController.Get(), false);
+    // A switched-off controller fades nothing: an engine started meanwhile (enabling it with the scene, or the
+    // start key in the seconds after leaving) would leave the rotors turning and the engine droning for good.
+    if (helicopterController && !IsDrivenByPlayer()) helicopterController->Park();
     Switch(dynamic_cast<eng::Component*>(gunController.Get()), false);
     Switch(groundDetector.Get(), false);
 }

@@ -26,7 +26,6 @@ public:
 protected:
     eng::Object* StandCollider() const override { return HeliStandCollider.Get(); }
     float DisableDelay() const override { return disableDelay; }
-    void StartSteps() override;
     void ShowGunButtons() override;
     void ControllersOn() override;
     void EngineStop() override;

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -48,8 +49,15 @@ void RadarSystem::OnDestroy() {
 }
 
 void RadarSystem::OnStart() {
-    if (PlayerCamera) return;
-    if (HelicopterSystemManager* system = HelicopterSystemManager::Instance()) PlayerCamera.Reset(system->GetCamera());
+    if (!PlayerCamera)
+        if (HelicopterSystemManager* system = HelicopterSystemManager::Instance())
+            PlayerCamera.Reset(system->GetCamera());
+    // Things marked before this radar first came up (it waits in the helicopter's HUD until the first flight)
+    // found no radar to join.
+    std::vector<RadarItem*> items;
+    world().FindComponents(items);
+    for (RadarItem* item : items)
+        AddTarget(*item);
 }
 
 void RadarSystem::AddTarget(RadarItem& item) {

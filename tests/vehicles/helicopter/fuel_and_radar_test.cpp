@@ -153,6 +153,22 @@ TEST(RadarSystem, ThingsWithinAThirdOfItsDistanceShowWhateverTheirHeightAndFarth
     EXPECT_FLOAT_EQ(nearIcon->scale.x, RadarSystem::kIconScale);
 }
 
+TEST(RadarSystem, ARadarThatComesUpLateTracksTheThingsMarkedBeforeIt) {
+    eng::test::SceneFixture s;
+    Object& can = s.Create("Can");
+    can.Add<Skarn::RadarItem>().TargetType = RadarTargetType::Collactable_Gas;
+    s.Step(0.05);
+    Object& hud = s.CreateInactive("Hud");
+    Object& point = s.CreateInactive("Point", &hud);
+    point.Add<eng::UiRect>();
+    auto& radar = s.Create("Scanner", &hud).Add<RadarSystem>();
+    radar.RadarPoint.Reset(point.Get<eng::UiRect>());
+    hud.SetActive(true);
+    s.Step(0.05);
+    EXPECT_EQ(radar.trackedCount(), 1);
+    EXPECT_NE(radar.IconOf(&can), nullptr);
+}
+
 TEST(RadarSystem, AThingIsTrackedOnceAndAnUnknownKindTakesTheFirstIcon) {
     Radar s;
     Object& rock = s.Tracked({10, 0, 0}, RadarTargetType::Rock);

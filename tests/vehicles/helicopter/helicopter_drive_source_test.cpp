@@ -97,6 +97,20 @@ TEST(HelicopterDriveSource, TakingItSeatsThePilotAndStartsTheEngineLeavingStopsI
     EXPECT_FALSE(s.detector->enabled());
 }
 
+TEST(HelicopterDriveSource, AnEngineStartedInTheSecondsAfterLeavingIsStillAndQuietOnceTheFlightGoesOff) {
+    Parked s;
+    s.source->Enter(nullptr);
+    s.Step(9);
+    s.source->Exit();
+    s.Step(0.5);
+    s.Tap(eng::Key::E);  // the hero's own key, pressed while the flight is still live
+    EXPECT_TRUE(s.controller->engineStarting);
+    s.Step(2);
+    EXPECT_FALSE(s.controller->enabled());
+    EXPECT_FALSE(s.controller->engineStarting);
+    EXPECT_FLOAT_EQ(s.mainRotor->RotarSpeed(), 0);
+}
+
 TEST(HelicopterDriveSource, TakenAgainBeforeTheFlightWentOffItStaysOnAndTheEngineRunsAgain) {
     Parked s;
     s.source->Enter(nullptr);
