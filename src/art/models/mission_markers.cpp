@@ -1,5 +1,6 @@
-// The missions' marks in the city: the checkpoint where a mission starts and the rings a run goes through.
-// Both are drawn in the glowing finish, so that they read from far off by day and by night.
+// The missions' marks in the city: the checkpoint where a mission starts and the rings a run goes through,
+// both drawn in the glowing finish so that they read from far off by day and by night; and the bomb to defuse,
+// whose timer and fuse glow apart from its case so that they can go dark when it is defused.
 
 #include <cmath>
 
@@ -45,9 +46,52 @@ void RunRing(eng::Mesh& m) {
     Hoop(k, 1.5f, 1.6f, 0.16f, 32, kRingBlue, true);
 }
 
+constexpr Color kCase{0.16f, 0.17f, 0.2f, 1};
+constexpr Color kCaseEdge{0.3f, 0.31f, 0.34f, 1};
+constexpr Color kStick{0.78f, 0.12f, 0.1f, 1};
+constexpr Color kStickCap{0.9f, 0.82f, 0.62f, 1};
+constexpr Color kStrap{0.08f, 0.08f, 0.09f, 1};
+constexpr Color kDisplay{1, 0.16f, 0.12f, 1};
+constexpr Color kWireRed{1, 0.25f, 0.2f, 1};
+constexpr Color kWireBlue{0.2f, 0.6f, 1, 1};
+constexpr Color kWireYellow{1, 0.85f, 0.2f, 1};
+
+/// A time bomb, about 0.9 m long, standing on the ground: a metal case, a bundle of red sticks strapped on top and
+/// the timer's box at the front.
+void Bomb(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0.1f, 0}, {0.92f, 0.2f, 0.56f}, kCase);
+    k.Box({0, 0.21f, 0}, {0.96f, 0.03f, 0.6f}, kCaseEdge);
+    for (int i = 0; i < 4; ++i) {
+        const float z = -0.2f + 0.134f * float(i);
+        k.Cylinder({0, 0.32f, z}, eng::kRight, 0.068f, 0.74f, 8, kStick);
+        k.Cylinder({0.38f, 0.32f, z}, eng::kRight, 0.05f, 0.02f, 8, kStickCap);
+        k.Cylinder({-0.38f, 0.32f, z}, eng::kRight, 0.05f, 0.02f, 8, kStickCap);
+    }
+    k.Box({-0.2f, 0.32f, 0}, {0.06f, 0.17f, 0.6f}, kStrap);
+    k.Box({0.2f, 0.32f, 0}, {0.06f, 0.17f, 0.6f}, kStrap);
+    k.Box({0, 0.43f, 0.02f}, {0.3f, 0.1f, 0.22f}, kCase);
+}
+
+/// What goes dark once the bomb is defused: the timer's red display and three wires looping from it into the sticks.
+void BombFuse(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0.485f, 0.02f}, {0.22f, 0.012f, 0.14f}, kDisplay);
+    const Color wires[] = {kWireRed, kWireBlue, kWireYellow};
+    for (int i = 0; i < 3; ++i) {
+        const float z = -0.05f + 0.06f * float(i);
+        k.Box({-0.2f, 0.46f, z}, {0.14f, 0.018f, 0.018f}, wires[i]);
+        k.Box({-0.28f, 0.42f, z}, {0.018f, 0.08f, 0.018f}, wires[i]);
+        k.Box({0.2f, 0.46f, z}, {0.14f, 0.018f, 0.018f}, wires[i]);
+        k.Box({0.28f, 0.42f, z}, {0.018f, 0.08f, 0.018f}, wires[i]);
+    }
+}
+
 ModelRegistration models[] = {
     {"missions/checkpoint", Checkpoint},
     {"missions/ring", RunRing},
+    {"missions/bomb", Bomb},
+    {"missions/bomb_fuse", BombFuse},
 };
 
 }  // namespace

@@ -58,6 +58,8 @@ void CameraController::Describe(eng::Fields& f) {
     f("cameraShakeAmount", cameraShakeAmount, {.min = 0});
     f("idleDelay", idleDelay, {.unit = "s", .min = 0});
     f("idleAlignSpeed", idleAlignSpeed, {.unit = "1/s", .min = 0});
+    f("lookSensitivity", lookSensitivity, {.min = 0});
+    f.Method("SetLookSensitivity", &CameraController::SetLookSensitivity);
     // Read-outs.
     f("currentState", currentState);
     f("currDistance", currDistance, {.unit = "m"});
@@ -248,11 +250,16 @@ void CameraController::OnLateUpdate() {
     }
 }
 
+void CameraController::SetLookSensitivity(float value) {
+    if (value > 0) lookSensitivity = value;
+}
+
 void CameraController::Orbit(float dt, float& pitch, float& yaw) {
     eng::Vec2 look = input_ ? input_->CameraInput() : eng::Vec2(0);
     float invertXVal = settings->invertX ? -1.0f : 1.0f;
     float invertYVal = settings->invertY ? -1.0f : 1.0f;
-    eng::Vec2 i{look.x * settings->sensitivity * invertXVal, look.y * settings->sensitivity * invertYVal};
+    const float speed = settings->sensitivity * lookSensitivity / kDefaultLookSensitivity;
+    eng::Vec2 i{look.x * speed * invertXVal, look.y * speed * invertYVal};
 
     if (globalRecoilInfo_.CameraRecoilDuration > 0) {
         float r = globalRecoilInfo_.CameraRecoilDuration, total = cameraTotalRecoilDuration_;

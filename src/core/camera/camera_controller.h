@@ -42,6 +42,9 @@ public:
     float cameraShakeAmount = 0.6f;               ///< Scales every shake.
     float idleDelay = 2;                          ///< s without input before re-aligning.
     float idleAlignSpeed = 2;                     ///< Re-align rate, 1/s.
+    /// The player's look speed setting; at kDefaultLookSensitivity the records' own sensitivity holds.
+    float lookSensitivity = 3;
+    static constexpr float kDefaultLookSensitivity = 3;
 
     /// After every other component, so that it sees the frame's final poses.
     CameraController() { SetOrder(1); }
@@ -51,6 +54,8 @@ public:
     void OnStart() override;
     void OnLateUpdate() override;
 
+    /// The settings panel's look speed; values of 0 or less are refused.
+    void SetLookSensitivity(float value);
     void StartCameraShake(float currentCameraShakeAmount, float shakeDuration);
     /// Turns toward the point at once, unless the player is turning the camera.
     void CameraLookAtPoint(eng::Vec3 worldPoint);

@@ -22,6 +22,7 @@
 #include "missions/objectives/mission_timer_manager_zorv.h"
 #include "missions/session/game_manager_zorv.h"
 #include "missions/session/mission_result_panel.h"
+#include "missions/session/timed_ad_manager_zorv.h"
 #include "services/ads/ads_manager.h"
 
 namespace OpenWorldZorv {
@@ -53,6 +54,7 @@ void GameUiManagerZorv::Describe(eng::Fields& f) {
     f("GetAmmoBtn", GetAmmoBtn);
     f("OpenTreasureBtn", OpenTreasureBtn);
     f("SwingBtnAdText", SwingBtnAdText);
+    f("timedAdManager", timedAdManager);
     f("CashText", CashText);
     f("ObjectiveText", ObjectiveText);
     f("isLowHealthPanelShowed", isLowHealthPanelShowed);
@@ -89,6 +91,8 @@ void GameUiManagerZorv::OnStart() {
         if (auto* session = GameManagerZorv::instance()) session->IncreaseAutoMissionTimer(kFirstVisitExtraIdle);
         ShowPanel(InfoPanel.Get());
         prefs.SetInt(kInfoPanelKey, 1);
+    } else if (timedAdManager) {
+        timedAdManager->StartScenario();
     }
     if (SwingBtnAdText) SwingBtnAdText->SetActive(false);
     if (GetAmmoBtn) GetAmmoBtn->OnClick.Add(this, &GameUiManagerZorv::WatchVideoToGetAmmo);

@@ -25,6 +25,7 @@ namespace OpenWorldZorv {
 
 class MissionControllerZorv;
 class MissionResultPanel;
+class TimedAdManagerZorv;
 
 class GameUiManagerZorv final : public eng::Component, public IGameplayHud {
 public:
@@ -61,6 +62,7 @@ public:
     eng::Ref<eng::UiButton> GetAmmoBtn;
     eng::Ref<eng::UiButton> OpenTreasureBtn;
     eng::Ref<eng::Object> SwingBtnAdText;
+    eng::Ref<TimedAdManagerZorv> timedAdManager;
     eng::Ref<eng::UiText> CashText;
     eng::Ref<eng::UiText> ObjectiveText;
     bool isLowHealthPanelShowed = false;

@@ -10,6 +10,7 @@ eng::ComponentRegistration<BossMissionsHolder> boss("BossMissionsHolder");
 eng::ComponentRegistration<ParkourMissionHolder> parkour("ParkourMissionHolder");
 eng::ComponentRegistration<FindCatMissionHolder> cat("FindCatMissionHolder");
 eng::ComponentRegistration<SignalAntenaMissionHolder> antenna("SignalAntenaMissionHolder");
+eng::ComponentRegistration<BombDiffuseMissionHolder> bomb("BombDiffuseMissionHolder");
 }  // namespace
 
 void FightMissionsHolder::Describe(eng::Fields& f) {
@@ -30,6 +31,11 @@ void ParkourMissionHolder::Describe(eng::Fields& f) {
 void FindCatMissionHolder::Describe(eng::Fields& f) {
     GameMissionsHolder::Describe(f);
     f("CatPoints", CatPoints);
+}
+
+void BombDiffuseMissionHolder::Describe(eng::Fields& f) {
+    GameMissionsHolder::Describe(f);
+    f("bombmissionPoints", bombmissionPoints);
 }
 
 void SignalAntenaMissionHolder::Describe(eng::Fields& f) {

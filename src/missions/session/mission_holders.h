@@ -48,6 +48,16 @@ public:
     GameMusicState MissionMusicState() const override { return GameMusicState::FindCatMission; }
 };
 
+class BombDiffuseMissionHolder final : public BaseMissionsHolder<BombMissionPoint> {
+public:
+    std::vector<eng::Ref<BombMissionPoint>> bombmissionPoints;
+
+    void Describe(eng::Fields& f) override;
+    const std::vector<eng::Ref<BombMissionPoint>>& MissionPoints() const override { return bombmissionPoints; }
+    MissionType missionType() const override { return MissionType::DiffuseBomb; }
+    GameMusicState MissionMusicState() const override { return GameMusicState::BombMission; }
+};
+
 class SignalAntenaMissionHolder final : public BaseMissionsHolder<AntenaMissionPoint> {
 public:
     std::vector<eng::Ref<AntenaMissionPoint>> antenaMissionPoints;
