@@ -97,14 +97,10 @@ void SettingManagerZorv::OnSensitivityChanged(float value) {
 }
 
 void SettingManagerZorv::RaiseSensitivity(float value) {
-    // A content binding carries one fixed argument; those that leave it out are handed the new value instead.
+    // A content binding carries one fixed argument; here each is handed the new value in its place.
     std::vector<eng::EventBinding> bound = std::move(OnSensitivityChangedEvent.bindings);
     OnSensitivityChangedEvent.bindings.clear();
     for (const eng::EventBinding& binding : bound) {
-        if (!binding.argument.IsNull()) {
-            eng::Invoke(binding);
-            continue;
-        }
         eng::EventBinding withValue = binding;
         withValue.argument = eng::Value(double(value));
         eng::Invoke(withValue);

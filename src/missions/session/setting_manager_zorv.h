@@ -29,7 +29,7 @@ public:
     eng::Bus BgSource = eng::Bus::Music;        ///< The bus the music plays on.
     eng::Bus EffectSource = eng::Bus::Effects;  ///< The bus every effect plays on.
     eng::Ref<eng::Object> audioMixer;           ///< Kept for the scene's wiring; nothing reads it.
-    /// Content bindings without an argument of their own receive the new sensitivity.
+    /// Content bindings receive the new sensitivity in place of their own argument.
     eng::Event<float> OnSensitivityChangedEvent;
 
     void Describe(eng::Fields& f) override;
