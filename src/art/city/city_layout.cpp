@@ -553,13 +553,16 @@ private:
         // Cover walls, 1.2 m and 2 m, facing the open lawn.
         AddBlock(c + Vec3(-14, 0, 8), {4, 1.2f, 0.5f}, pal::kConcrete, plan_.layers.cover, "CoverLow");
         AddBlock(c + Vec3(-6, 0, 8), {4, 2.0f, 0.5f}, pal::kConcrete, plan_.layers.cover, "CoverHigh");
-        // A wall to run along, on the building layer, and a climbing wall with ledges at 3, 4.5 and 6 m.
+        // A wall to run along, on the building layer, and a climbing wall with ledges every 1.5 m from 3 m up to
+        // its top at 9 m, where the last one lies flush with the top to climb onto and drop from.
         AddBlock(c + Vec3(22, 0, 0), {0.8f, 7, 24}, pal::kWalls[2], plan_.layers.building, "RunWall");
         // The climbing wall stays off the building layer, so that nobody starts a wall run on it.
         AddBlock(c + Vec3(0, 0, 20), {12, 9, 1.2f}, pal::kWalls[7], ob, "ClimbWall");
-        for (int l = 0; l < 3; ++l)
-            AddBlock(c + Vec3(0, 3.0f + 1.5f * float(l) - 0.15f, 19.2f), {10, 0.15f, 0.4f}, pal::kTrim,
+        for (int l = 0; l < 5; ++l) {
+            AddBlock(c + Vec3(0, 3.0f + 1.5f * float(l) - 0.15f, 19.275f), {10, 0.15f, 0.25f}, pal::kTrim,
                      plan_.layers.ledge, "Ledge");
+            out_.solids.back().climbFace = {0, 0, -1};
+        }
         // Two free bars between posts.
         for (int b = 0; b < 2; ++b) {
             float x = 8 + float(b) * 3.0f;

@@ -41,6 +41,9 @@ struct Solid {
     float pitch = 0;  ///< deg about its own x, after the yaw (ramps).
     int layer = 0;
     std::string name;
+    /// For a climbable strip: the way out from its wall (unit, level); hand-holds are set along its top front
+    /// edge. Zero for everything else.
+    Vec3 climbFace{0};
 };
 
 /// A prop drawn from a shared mesh, and its collider when it has one.

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "climb_fixture.h"
+#include "engine/animation/animator.h"
+
+namespace QM_ParkourSystem::test {
+namespace {
+
+using eng::Vec3;
+using QM_Core::SystemState;
+
+/// The hero 0.7 m in front of a wall whose face is at z = 0.25, under a course 3.2 m up with holds along it.
+class Climbing : public ::testing::Test {
+protected:
+    explicit Climbing(bool wallUnder = true, std::initializer_list<Vec3> holds = {{0, 3.2f, 0.05f}})
+        : f({0, 0, -0.45f}) {
+        if (wallUnder) f.Block("Wall", {0, 2.5f, 0.75f}, {8, 5, 1});
+        course = &f.Ledge("Course", {0, 3.125f, 0.15f}, {8, 0.15f, 0.2f}, holds);
+        f.s.Frame();
+    }
+    bool Hanging() const { return f.parkour->IsHanging && !f.parkour->InAction && f.State() == "HangIdles"; }
+    /// Jumps and holds Space until the grab has brought him into the hang.
+    bool Grab() {
+        f.Hold(eng::Key::Space, true);
+        bool hung = f.StepUntil([this] { return Hanging(); }, 3);
+        f.Hold(eng::Key::Space, false);
+        f.s.Frames(2);
+        return hung;
+    }
+    bool Climbing_() const { return f.hub->CurrentSystemState == SystemState::Climbing; }
+
+    ClimbFixture f;
+    eng::Object* course = nullptr;
+};
+
+TEST_F(Climbing, JumpHeldInTheFallCatchesTheCourseWithFeetOnTheWall) {
+    ASSERT_TRUE(Grab());
+    EXPECT_TRUE(Climbing_());
+    EXPECT_EQ(f.climb->currentPoint(), f.HoldOf(*course, 0));
+    EXPECT_EQ(f.climb->hangType(), HangType::bracedHang);
+    // Hanging is not being in the air: the swing and the grapple, which start from the air, leave him be.
+    EXPECT_FALSE(f.hub->IsInAir);
+    // The right hand is on its grip, the hero below the course facing the wall.
+    eng::Vec3 hand = f.animator->GetBone(eng::Bone::RightHand)->position();
+    EXPECT_NEAR(hand.y, 3.2f - 0.08f, 0.06f);
+    EXPECT_NEAR(hand.z, 0.0f, 0.08f);
+    EXPECT_GT(eng::Dot(f.hero->transform().forward(), Vec3(0, 0, 1)), 0.99f);
+}
+
+TEST_F(Climbing, NothingInReachIsNoGrab) {
+    f.s.world.Destroy(*course);
+    f.s.Frame();
+    EXPECT_FALSE(Grab());
+    f.s.Step(1.5);
+    EXPECT_FALSE(f.parkour->IsHanging);
+    EXPECT_EQ(f.hub->CurrentSystemState, SystemState::Locomotion);
+    EXPECT_TRUE(f.locomotion->IsGrounded());
+}
+
+class FreeClimbing : public Climbing {
+protected:
+    FreeClimbing() : Climbing(false) {}
+};
+
+TEST_F(FreeClimbing, NoWallUnderTheCourseIsAFreeHang) {
+    ASSERT_TRUE(Grab());
+    EXPECT_EQ(f.climb->hangType(), HangType::freeHang);
+    EXPECT_FLOAT_EQ(f.animator->GetFloat("freeHang"), 1);
+}
+
+TEST_F(Climbing, ELetsGoAndLocomotionHasTheHeroBack) {
+    ASSERT_TRUE(Grab());
+    // E while pushing the stick does not let go.
+    f.Stick(0, -0.3f);
+    f.Hold(eng::Key::E, true);
+    f.s.Step(0.2);
+    EXPECT_TRUE(f.parkour->IsHanging);
+    f.Stick(0, 0);
+    f.s.Step(0.1);
+    f.Hold(eng::Key::E, false);
+    EXPECT_FALSE(f.parkour->IsHanging);
+    ASSERT_TRUE(f.StepUntil([this] { return f.locomotion->IsGrounded(); }, 3));
+    f.s.Step(0.5);
+    EXPECT_EQ(f.hub->CurrentSystemState, SystemState::Locomotion);
+    EXPECT_EQ(f.climb->currentPoint(), nullptr);
+    // He walks away.
+    float z = f.Position().z;
+    f.Stick(0, -1);
+    f.s.Step(1.5);
+    EXPECT_LT(f.Position().z, z - 1);
+}
+
+TEST_F(Climbing, ATeleportInAHangEndsItAndGivesTheHeroBack) {
+    ASSERT_TRUE(Grab());
+    ClimbPoint* held = f.climb->currentPoint();
+    f.locomotion->SetPosition({0, 0, -3});
+    EXPECT_FALSE(f.parkour->IsHanging);
+    EXPECT_FALSE(f.parkour->InAction);
+    EXPECT_EQ(f.climb->currentPoint(), nullptr);
+    EXPECT_FALSE(held->hasOwner());
+    EXPECT_FALSE(f.climb->IsInFocus);
+    f.s.Step(0.5);
+    EXPECT_EQ(f.hub->CurrentSystemState, SystemState::Locomotion);
+    EXPECT_NEAR(f.Position().y, 0, 0.05f);
+}
+
+class ClimbingAlong : public Climbing {
+protected:
+    ClimbingAlong() : Climbing(true, {{0, 3.2f, 0.05f}, {0.85f, 3.2f, 0.05f}, {-0.95f, 3.2f, 0.05f}}) {}
+};
+
+TEST_F(ClimbingAlong, NearHoldsAreShimmiedToAndFarOnesNeedJump) {
+    ASSERT_TRUE(Grab());
+    // 0.85 m to the right: a shimmy on the stick alone.
+    f.Stick(1, 0);
+    ASSERT_TRUE(f.StepUntil([this] { return f.parkour->InAction; }, 0.5));
+    f.s.Frame();
+    EXPECT_TRUE(f.climb->ikEnabled);
+    f.Stick(0, 0);
+    ASSERT_TRUE(f.StepUntil([this] { return Hanging(); }, 2)) << f.State();
+    EXPECT_EQ(f.climb->currentPoint(), f.HoldOf(*course, 1));
+    EXPECT_NEAR(f.Position().x, 0.85f, 0.1f);
+    // Back to the middle, then 0.95 m to the left: the stick alone does nothing, with Space it is a leap.
+    f.Stick(-1, 0);
+    ASSERT_TRUE(f.StepUntil([this] { return f.climb->currentPoint() == f.HoldOf(*course, 0) && Hanging(); }, 3));
+    f.Stick(0, 0);
+    f.s.Step(0.2);
+    f.Stick(-1, 0);
+    f.s.Step(0.4);
+    EXPECT_FALSE(f.parkour->InAction);
+    EXPECT_EQ(f.climb->currentPoint(), f.HoldOf(*course, 0));
+    f.Hold(eng::Key::Space, true);
+    ASSERT_TRUE(f.StepUntil([this] { return f.parkour->InAction; }, 0.5));
+    f.Hold(eng::Key::Space, false);
+    f.Stick(0, 0);
+    EXPECT_FALSE(f.climb->ikEnabled);
+    ASSERT_TRUE(f.StepUntil([this] { return Hanging(); }, 2));
+    EXPECT_EQ(f.climb->currentPoint(), f.HoldOf(*course, 2));
+    EXPECT_NEAR(f.Position().x, -0.95f, 0.1f);
+}
+
+TEST_F(Climbing, TheJumpUpAttemptWithNothingToCatchGivesTheHeroBack) {
+    f.climb->pressInputToClimb = true;
+    ASSERT_TRUE(Grab());
+    f.Stick(0, 1);
+    f.Hold(eng::Key::Space, true);
+    f.s.Step(0.1);
+    f.Hold(eng::Key::Space, false);
+    f.Stick(0, 0);
+    EXPECT_FALSE(f.parkour->IsHanging);
+    ASSERT_TRUE(f.StepUntil([this] { return !f.parkour->InAction; }, 2));
+    EXPECT_EQ(f.hub->CurrentSystemState, SystemState::Locomotion);
+    ASSERT_TRUE(f.StepUntil([this] { return f.locomotion->IsGrounded(); }, 3));
+}
+
+}  // namespace
+}  // namespace QM_ParkourSystem::test
