@@ -169,6 +169,9 @@ public:
                              eng::AvatarTarget matchHand, eng::AvatarTarget matchStart, bool rotateToLedge,
                              Completion onComplete, int climbTransition, bool ikAssist, bool mirror);
     eng::Routine ClimbWhenFalling();
+    /// How far a move's change of hang type has gone at its normalised time t, 0..1: over the match window, or
+    /// with the IK assist from the window's middle to its end.
+    static float HangBlend(float t, float start, float end, bool ikAssist);
     /// Guarded target matching: only while no match runs and layer 0 is not fading.
     void MatchTarget(eng::Vec3 matchPos, eng::Quat rotation, eng::AvatarTarget target, eng::Vec3 weightMask,
                      float startTime, float endTime);

@@ -35,20 +35,19 @@ eng::Bone BoneOf(eng::AvatarTarget t) {
     return t == eng::AvatarTarget::LeftHand ? eng::Bone::LeftHand : eng::Bone::RightHand;
 }
 
-/// Where the blend between the hang types stands at a move's time t; before an empty window nothing has moved,
-/// after it everything has.
-float HangBlend(float t, float start, float end, bool ikAssist) {
-    float half = (end - start) * 0.5f;
-    if (half <= 0) return t < start ? 0.0f : 1.0f;
-    float u = ikAssist ? (t - (start + end) * 0.5f) / half : (t - start) / (end - start);
-    return eng::Clamp01(u);
-}
-
 eng::AvatarTarget OtherHand(eng::AvatarTarget t) {
     return t == eng::AvatarTarget::RightHand ? eng::AvatarTarget::LeftHand : eng::AvatarTarget::RightHand;
 }
 
 }  // namespace
+
+float ClimbController::HangBlend(float t, float start, float end, bool ikAssist) {
+    float half = (end - start) * 0.5f;
+    // An empty window: nothing has moved before it, everything after it.
+    if (half <= 0) return t < start ? 0.0f : 1.0f;
+    float u = ikAssist ? (t - (start + end) * 0.5f) / half : (t - start) / (end - start);
+    return eng::Clamp01(u);
+}
 
 void ClimbController::MatchTarget(eng::Vec3 matchPos, eng::Quat rotation, eng::AvatarTarget target,
                                   eng::Vec3 weightMask, float startTime, float endTime) {

@@ -155,3 +155,25 @@ TEST_F(Climbing, TheJumpUpAttemptWithNothingToCatchGivesTheHeroBack) {
 
 }  // namespace
 }  // namespace QM_ParkourSystem::test
+
+namespace QM_ParkourSystem::test {
+namespace {
+
+TEST(ClimbHangBlend, FollowsTheMatchWindowAndNeverDividesByAnEmptyOne) {
+    struct Case {
+        float t, start, end;
+        bool ikAssist;
+        float want;
+    };
+    const Case cases[] = {
+        {0.1f, 0.2f, 0.6f, false, 0}, {0.4f, 0.2f, 0.6f, false, 0.5f}, {0.7f, 0.2f, 0.6f, false, 1},
+        {0.3f, 0.2f, 0.6f, true, 0},  {0.5f, 0.2f, 0.6f, true, 0.5f},  {0.6f, 0.2f, 0.6f, true, 1},
+        {0.1f, 0.3f, 0.3f, false, 0}, {0.3f, 0.3f, 0.3f, false, 1},    {0.5f, 0.3f, 0.3f, true, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(ClimbController::HangBlend(c.t, c.start, c.end, c.ikAssist), c.want)
+            << c.t << " in " << c.start << ".." << c.end << (c.ikAssist ? " assisted" : "");
+}
+
+}  // namespace
+}  // namespace QM_ParkourSystem::test
