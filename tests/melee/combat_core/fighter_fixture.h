@@ -29,6 +29,8 @@ struct FighterFixture : eng::test::AnimationFixture {
         AddClip(eng::test::ReachClip("Rest"));
         BaseLayer().states = {eng::test::StateOf("Rest", "Rest")};
     }
+    // The fighters go before the assets they point at, as a scene goes before the content library in the game.
+    ~FighterFixture() { world.UnloadScene(); }
 
     template <class T>
     T& NewAsset() {
