@@ -6,11 +6,17 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
+#include "vehicles/switching/i_drive_source.h"
 
 namespace OpenWorldZorv {
 namespace {
 eng::ComponentRegistration<PlayerTrigger> registration("PlayerTrigger");
+
+const char* NameOf(IDriveSource* source) {
+    eng::Object* owner = source ? source->Owner() : nullptr;
+    return owner ? owner->name().c_str() : "(no vehicle)";
 }
+}  // namespace
 
 void PlayerTrigger::Describe(eng::Fields& f) {
     f("alsoCheckPlayerCar", alsoCheckPlayerCar);
@@ -21,7 +27,29 @@ eng::Object* PlayerTrigger::PlayerOf(eng::Collider& other) {
     return player ? &player->object() : nullptr;
 }
 
+IDriveSource* PlayerTrigger::DriveSourceOf(eng::Collider& other) {
+    for (eng::Object* object = &other.object(); object; object = object->parent())
+        for (auto& component : object->components())
+            if (auto* source = dynamic_cast<IDriveSource*>(component.get())) return source;
+    return nullptr;
+}
+
+bool PlayerTrigger::IsPlayerDriving(IDriveSource* source) {
+    return source && source->IsDrivenByPlayer();
+}
+
 void PlayerTrigger::OnTriggerEnter(eng::Collider& other) {
+    if (alsoCheckPlayerCar) {
+        if (IDriveSource* source = DriveSourceOf(other)) {
+            if (!IsPlayerDriving(source)) {
+                GameDebugZorv::Log("[ParkingTrigger] {} is not player-driven, ignoring.", NameOf(source));
+                return;
+            }
+            GameDebugZorv::Log("[ParkingTrigger] Player-driven vehicle '{}' entered the parking trigger.",
+                               NameOf(source));
+            if (eng::Object* vehicle = source->Owner()) OnPlayerEntered.Raise(vehicle);
+        }
+    }
     eng::Object* hero = PlayerOf(other);
     if (!hero) return;
     GameDebugZorv::Log("[ParkingTrigger] Player trigger.");
@@ -29,6 +57,12 @@ void PlayerTrigger::OnTriggerEnter(eng::Collider& other) {
 }
 
 void PlayerTrigger::OnTriggerExit(eng::Collider& other) {
+    if (alsoCheckPlayerCar) {
+        if (IDriveSource* source = DriveSourceOf(other)) {
+            if (!IsPlayerDriving(source)) return;
+            if (eng::Object* vehicle = source->Owner()) OnPlayerExited.Raise(vehicle);
+        }
+    }
     if (eng::Object* hero = PlayerOf(other)) OnPlayerExited.Raise(hero);
 }
 
