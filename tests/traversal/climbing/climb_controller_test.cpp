@@ -68,6 +68,23 @@ TEST_F(FreeClimbing, NoWallUnderTheCourseIsAFreeHang) {
     EXPECT_FLOAT_EQ(f.animator->GetFloat("freeHang"), 1);
 }
 
+TEST_F(Climbing, HandSpacingMovesEachGripOutwardFromItsSampledPlace) {
+    ASSERT_TRUE(Grab());
+    f.climb->handSpacing = 0.1f;
+    AnimatorHelper helper;
+    helper.sampleAnimation("HangIdles", *f.animator);
+    f.climb->initializeEndBodyParts(nullptr, &helper);
+    const auto& right = f.climb->rightHand;
+    const auto& left = f.climb->leftHand;
+    // Facing the wall along +z, his right is +x.
+    EXPECT_NEAR(right.currentIkVecPoint.x - right.currentVecPoint.x, 0.1f, 1e-4f);
+    EXPECT_NEAR(left.currentIkVecPoint.x - left.currentVecPoint.x, -0.1f, 1e-4f);
+    EXPECT_GT(right.currentVecPoint.x, left.currentVecPoint.x);
+    // The sampled grips sit under the hold and out from the wall by the hand offsets.
+    eng::Vec3 mid = (right.currentVecPoint + left.currentVecPoint) * 0.5f;
+    EXPECT_NEAR(eng::Distance(mid, Vec3(0, 3.2f - 0.08f, 0.05f - 0.05f)), 0, 1e-3f);
+}
+
 TEST_F(Climbing, ELetsGoAndLocomotionHasTheHeroBack) {
     ASSERT_TRUE(Grab());
     // E while pushing the stick does not let go.
@@ -120,8 +137,11 @@ TEST_F(ClimbingAlong, NearHoldsAreShimmiedToAndFarOnesNeedJump) {
     ASSERT_TRUE(f.StepUntil([this] { return Hanging(); }, 2)) << f.State();
     EXPECT_EQ(f.climb->currentPoint(), f.HoldOf(*course, 1));
     EXPECT_NEAR(f.Position().x, 0.85f, 0.1f);
-    // Back to the middle, then 0.95 m to the left: the stick alone does nothing, with Space it is a leap.
+    // Back to the middle, led by the left hand: the clip is mirrored.
     f.Stick(-1, 0);
+    ASSERT_TRUE(f.StepUntil([this] { return f.parkour->InAction; }, 0.5));
+    EXPECT_TRUE(f.animator->GetBool("mirrorAction"));
+    // Then 0.95 m to the left: the stick alone does nothing, with Space it is a leap.
     ASSERT_TRUE(f.StepUntil([this] { return f.climb->currentPoint() == f.HoldOf(*course, 0) && Hanging(); }, 3));
     f.Stick(0, 0);
     f.s.Step(0.2);
