@@ -23,6 +23,14 @@ void ArmIKReference::Describe(eng::Fields& f) {
     f("aimIKData", aimIKData);
 }
 
+ShooterWeapon::ShooterWeapon() {
+    aimCameraSettings.distance = 1;
+    aimCameraSettings.framingOffset = {0.4f, 1.5f, 0};
+    aimCameraSettings.followSmoothTime = 0;
+    aimCameraSettings.sensitivity = 0.2f;
+    aimCameraSettings.serialized = true;
+}
+
 void ShooterWeapon::Describe(eng::Fields& f) {
     CombatWeapon::Describe(f);
     f("ammoData", ammoData);
@@ -42,12 +50,14 @@ void ShooterWeapon::Describe(eng::Fields& f) {
     f("fireType", fireType);
     f("burstFireBulletCount", burstFireBulletCount, {.min = 1});
     f("burstSpreadingAngleRange", burstSpreadingAngleRange, {.unit = "deg"});
+    f("weaponRecoilInfo", weaponRecoilInfo);
     f("bulletSpreadRadius", bulletSpreadRadius, {.unit = "m", .min = 0});
     f("enableRecoil", enableRecoil);
     f("hipFire", hipFire);
     f("canAimWithoutAmmo", canAimWithoutAmmo);
     f("allowJumpingWhileAiming", allowJumpingWhileAiming);
     f("zoomWhileAim", zoomWhileAim);
+    f("aimCameraSettings", aimCameraSettings);
     f("aimClip", aimClip);
     f("reloadClip", reloadClip);
     f("reloadAnimationMask", reloadAnimationMask);

@@ -8,6 +8,7 @@
 
 #include "core/animation/anim_graph.h"
 #include "core/animation/anim_graph_clip_info.h"
+#include "core/camera/camera_settings.h"
 #include "core/items/item.h"
 #include "core/items/item_stack.h"
 #include "melee/combat_core/combat_weapon.h"
@@ -65,12 +66,14 @@ public:
     FireType fireType = FireType::Single;
     int burstFireBulletCount = 3;
     eng::Vec2 burstSpreadingAngleRange{2.5f, 5};  ///< Degrees, minimum and maximum.
+    QM_ThirdPerson::RecoilInfo weaponRecoilInfo;  ///< The camera's kick at each shot.
     float bulletSpreadRadius = 0.1f;              ///< m around the aimed point.
     bool enableRecoil = true;
     bool hipFire = false;
     bool canAimWithoutAmmo = true;
     bool allowJumpingWhileAiming = true;
     bool zoomWhileAim = true;
+    QM_ThirdPerson::CameraSettings aimCameraSettings;  ///< The camera while aiming.
     QM_Core::AnimGraphClipInfo aimClip;
     QM_Core::AnimGraphClipInfo reloadClip;
     QM_Core::Mask reloadAnimationMask = QM_Core::Mask::Arm;
@@ -89,6 +92,7 @@ public:
     ArmIkData aimIKData;
     std::vector<ArmIKReference> iKReferences;
 
+    ShooterWeapon();
     void Describe(eng::Fields& f) override;
     void SetCategory(eng::ContentLibrary& content) override;
 

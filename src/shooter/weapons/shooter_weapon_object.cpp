@@ -11,6 +11,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "shooter/aiming/shooting_aim_controller.h"
 #include "shooter/projectiles/shooter_ammo.h"
 #include "shooter/projectiles/shooter_ammo_object.h"
 #include "shooter/shooter_fighter.h"
@@ -25,6 +26,10 @@ eng::Object& Holder(ShooterAmmoObject& p) {
     return p.object().parent() ? *p.object().parent() : p.object();
 }
 }  // namespace
+
+ShooterWeaponObject::ShooterWeaponObject() = default;
+
+ShooterWeaponObject::~ShooterWeaponObject() = default;
 
 void ShooterWeaponObject::Describe(eng::Fields& f) {
     EquippableItemObject::Describe(f);

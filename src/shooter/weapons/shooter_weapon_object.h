@@ -4,8 +4,10 @@
 // come from and go back to.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "common/ports/gameplay_hud.h"
 #include "core/items/equippable_item_object.h"
 #include "engine/animation/skeleton.h"
 #include "engine/math/math.h"
@@ -26,12 +28,15 @@ namespace QM_ShooterSystem {
 class ShooterAmmoObject;
 class ShooterFighter;
 class ShooterWeapon;
+class ShootingAimController;
 
-class ShooterWeaponObject : public QM_ThirdPerson::EquippableItemObject {
+class ShooterWeaponObject : public QM_ThirdPerson::EquippableItemObject, public IRewardedAmmo {
 public:
     static constexpr int DEFAULT_POOL_CAPACITY = ProjectilePool::kDefaultCapacity;
     static constexpr int MAX_POOL_CAPACITY = ProjectilePool::kMaxCapacity;
 
+    /// Bends the holding arm onto the aim; made at each equip, dropped when the gun is put away.
+    std::unique_ptr<ShootingAimController> aimController;
     eng::Ref<eng::Transform> supportHandIkTarget;
     eng::Ref<eng::Transform> supportHandIkSetupHelperTarget;
     eng::Ref<eng::Transform> holdHandIkTarget;
@@ -61,6 +66,8 @@ public:
     std::function<void()> OnEquip;
     std::function<void()> OnUnEquip;
 
+    ShooterWeaponObject();
+    ~ShooterWeaponObject() override;
     void Describe(eng::Fields& f) override;
     void OnStart() override;
 
@@ -78,7 +85,7 @@ public:
     /// Moves rounds from the reserve into the magazine (a surplus above magazineSize goes back).
     void ReloadAmmo(int magazineSize);
     void AddAmmo(int amount) { TotalAmmoCount += amount; }
-    void GiveRewardedAmmo() { TotalAmmoCount += RewardedAmmoCount; }
+    void GiveRewardedAmmo() override { TotalAmmoCount += RewardedAmmoCount; }
     void ReturnBullet(ShooterAmmoObject* projectile);
 
     int InactiveInPool() const { return bulletPool_.CountInactive(); }

@@ -1,0 +1,173 @@
+#include "shooter/shooter_fighter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <utility>
+
+#include "core/animation/anim_graph.h"
+#include "core/items/bone_mapper.h"
+#include "core/items/item_equipper.h"
+#include "engine/animation/animation_module.h"
+#include "engine/data/content_library.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "melee/combat_core/fighter_core.h"
+#include "shooter/projectiles/shooter_ammo_object.h"
+#include "shooter/weapons/shooter_weapon.h"
+#include "shooter/weapons/shooter_weapon_object.h"
+#include "shooter/weapons/throwable_item.h"
+#include "shooter/weapons/throwable_item_object.h"
+#include "support/scene_fixture.h"
+
+namespace QM_ShooterSystem {
+namespace {
+
+using QM_CombatCore::FighterAction;
+
+/// A gunman of the shipped cast with the hero's shooting parts, holding the shipped guns.
+struct ArmedMan : ::testing::Test {
+    eng::test::SceneFixture s;
+    eng::ContentLibrary* library = nullptr;
+    eng::Object* man = nullptr;
+    QM_ThirdPerson::ItemEquipper* equipper = nullptr;
+    QM_CombatCore::FighterCore* fighter = nullptr;
+    ShooterFighter* shooter = nullptr;
+
+    void SetUp() override {
+        s.world.AddModule(std::make_unique<eng::Physics>());
+        s.world.AddModule(std::make_unique<eng::AnimationModule>());
+        library = &s.world.AddModule(std::make_unique<eng::ContentLibrary>(
+            s.world, eng::ContentLibrary::FindContentFolder(std::filesystem::current_path())));
+        for (auto [layer, name] : {std::pair{6, "Player"},
+                                   {7, "Enemy"},
+                                   {15, "Hitbox"},
+                                   {16, "HitBone"},
+                                   {17, "VisionSensor"},
+                                   {18, "FootTrigger"}})
+            s.world.layers().SetName(layer, name);
+        man = library->Instantiate("cast/thugs/Gunman");
+        ASSERT_NE(man, nullptr);
+        man->Add<QM_Core::AnimGraph>();
+        man->Add<QM_Core::BoneMapper>();
+        equipper = &man->Add<QM_ThirdPerson::ItemEquipper>();
+        fighter = &man->Add<QM_CombatCore::FighterCore>();
+        shooter = &man->Add<ShooterFighter>();
+        s.Frames(2);
+    }
+    ~ArmedMan() override { s.world.UnloadScene(); }
+
+    template <class T>
+    T* Equip(const char* path) {
+        auto* item = library->Load<T>(path);
+        equipper->EquipItem(item, false);
+        s.Frames(3);
+        return item;
+    }
+    void AimReady() {
+        shooter->StartAiming();
+        s.Step(0.3);
+        ASSERT_TRUE(shooter->IsAiming);
+        ASSERT_FALSE(shooter->IsTransitioningToAim);
+    }
+};
+
+TEST_F(ArmedMan, AVolleyFiresEveryPelletFromTheMuzzleAndLeavesAFreshRoundLoaded) {
+    Equip<ShooterWeapon>("shooter/weapons/Shotgun");
+    ShooterWeaponObject* gun = shooter->CurrentShooterWeaponObject();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(gun->CurrentAmmoCount, 12);
+    AimReady();
+    shooter->BulletHitPoint = man->transform().position() + eng::Vec3(0, 1.4f, 30);
+    shooter->Shoot(1);
+    s.Frame();
+
+    EXPECT_EQ(gun->CurrentAmmoCount, 6);
+    std::vector<ShooterAmmoObject*> rounds;
+    s.world.FindComponents(rounds);
+    std::set<ShooterAmmoObject*> flying;
+    for (ShooterAmmoObject* r : rounds)
+        if (r->ReadyToPerform) flying.insert(r);
+    // Each pellet leaves on its own; one left under the muzzle would have been loaded and fired again.
+    EXPECT_EQ(flying.size(), 6u);
+    ShooterAmmoObject* loaded = gun->CurrentLoadedAmmo.Get();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(loaded->ReadyToPerform);
+    EXPECT_EQ(flying.count(loaded), 0u);
+    for (ShooterAmmoObject* r : flying)
+        EXPECT_FALSE(r->object().IsChildOf(gun->object()));
+}
+
+TEST_F(ArmedMan, AReloadRefillsOnlyWhenNothingBreaksItOff) {
+    Equip<ShooterWeapon>("shooter/weapons/Rifle");
+    ShooterWeaponObject* gun = shooter->CurrentShooterWeaponObject();
+    ASSERT_NE(gun, nullptr);
+    gun->CurrentAmmoCount = 12;
+    gun->TotalAmmoCount = 5;
+    shooter->Reload();
+    EXPECT_EQ(fighter->Action, FighterAction::Reloading);
+    EXPECT_FALSE(shooter->enableIk);
+    s.Step(1.8);
+    EXPECT_EQ(gun->CurrentAmmoCount, 17);
+    EXPECT_EQ(gun->TotalAmmoCount, 0);
+    EXPECT_TRUE(shooter->enableIk);
+
+    // A hit reaction takes the action over: the magazine stays as it was, the reaction is left alone.
+    gun->CurrentAmmoCount = 3;
+    gun->TotalAmmoCount = 40;
+    shooter->Reload();
+    s.Step(0.5);
+    fighter->SetAction(FighterAction::TakingHit);
+    s.Step(1.5);
+    EXPECT_EQ(gun->CurrentAmmoCount, 3);
+    EXPECT_EQ(gun->TotalAmmoCount, 40);
+    EXPECT_EQ(fighter->Action, FighterAction::TakingHit);
+    EXPECT_TRUE(shooter->enableIk);
+}
+
+TEST_F(ArmedMan, TheDeadNeitherReloadNorLoadAndARespawnWakesTheAimAgain) {
+    Equip<ShooterWeapon>("shooter/weapons/Rifle");
+    ShooterWeaponObject* gun = shooter->CurrentShooterWeaponObject();
+    ASSERT_NE(gun, nullptr);
+    gun->CurrentAmmoCount = 0;
+    fighter->IsDead = true;
+    fighter->OnDeath.Raise(fighter);
+    EXPECT_FALSE(shooter->enabled());
+    shooter->Reload();
+    EXPECT_NE(fighter->Action, FighterAction::Reloading);
+
+    fighter->IsDead = false;
+    fighter->Respawn();
+    EXPECT_TRUE(shooter->enabled());
+}
+
+TEST_F(ArmedMan, AnEquipClearsALoadCutShortSoAimingIsAllowedAgain) {
+    shooter->IsLoadingAmmo = true;
+    Equip<ShooterWeapon>("shooter/weapons/Pistol");
+    EXPECT_FALSE(shooter->IsLoadingAmmo);
+    AimReady();
+}
+
+TEST_F(ArmedMan, ASpentThrowableIsPutAwayAtOnceAndNeverShownInTheHand) {
+    auto* grenade = library->Load<ThrowableItem>("shooter/weapons/FragGrenade");
+    equipper->EquipItem(grenade, false);
+    s.Frames(3);
+    ThrowableItemObject* held = shooter->CurrentThrowableItemObject();
+    ASSERT_NE(held, nullptr);
+    eng::Object* heldObject = &held->object();
+    equipper->UnEquipItem(false, false);
+    s.Frames(4);
+    ASSERT_EQ(equipper->EquippedItem, nullptr);
+
+    // Drawn with its clip, the spent grenade is gone from the hand before the clip reaches the moment it shows.
+    held->TotalAmmoCount = 0;
+    equipper->EquipItem(grenade, true);
+    s.Step(1);
+    EXPECT_EQ(equipper->EquippedItem, nullptr);
+    EXPECT_FALSE(heldObject->activeSelf());
+}
+
+}  // namespace
+}  // namespace QM_ShooterSystem
