@@ -258,7 +258,7 @@ void CameraController::Orbit(float dt, float& pitch, float& yaw) {
     eng::Vec2 look = input_ ? input_->CameraInput() : eng::Vec2(0);
     float invertXVal = settings->invertX ? -1.0f : 1.0f;
     float invertYVal = settings->invertY ? -1.0f : 1.0f;
-    const float speed = settings->sensitivity * lookSensitivity / kDefaultLookSensitivity;
+    const float speed = settings->sensitivity * (lookSensitivity / kDefaultLookSensitivity);
     eng::Vec2 i{look.x * speed * invertXVal, look.y * speed * invertYVal};
 
     if (globalRecoilInfo_.CameraRecoilDuration > 0) {
