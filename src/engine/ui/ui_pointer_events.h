@@ -1,5 +1,6 @@
 #pragma once
-// Pointer events of a screen area as events that content and gameplay subscribe to.
+// Pointer events of a screen area as events that content binds calls to and gameplay subscribes to. Beside a
+// button it reports the same presses the button sees.
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -10,6 +11,8 @@ namespace eng {
 class UiPointerEvents final : public Component, public UiPointerHandler {
 public:
     Event<const PointerEvent&> OnEnter, OnExit, OnDown, OnDrag, OnUp, OnClick;
+
+    void Describe(Fields& f) override;
 
     void OnPointerEnter(const PointerEvent& e) override { OnEnter.Raise(e); }
     void OnPointerExit(const PointerEvent& e) override { OnExit.Raise(e); }
