@@ -47,6 +47,7 @@ void MeleeFighter::Describe(eng::Fields& f) {
     f("doCombo", doCombo);
     f("AttackTimeNormalized", AttackTimeNormalized);
     f("attackStartDelay", attackStartDelay);
+    f("CurrAttack", CurrAttack);
 }
 
 void MeleeFighter::OnCreate() {

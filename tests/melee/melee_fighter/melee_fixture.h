@@ -56,6 +56,9 @@ struct MeleeFixture : QM_CombatCore::test::FighterFixture {
 
     MeleeFixture() {
         world.AddModule(std::make_unique<eng::Physics>());
+        world.layers().SetName(kPlayerLayer, "Player");
+        world.layers().SetName(kEnemyLayer, "Enemy");
+        world.layers().SetName(kHitboxLayer, "Hitbox");
         fists.spawnModel = false;
         fists.isDualItem = true;
         fists.canBlock = true;
