@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/economy/player_economy_manager.h"
+#include "common/ports/velocity_guard.h"
 #include "core/animation/animator_parameters.h"
 #include "core/player/locomotion_controller.h"
 #include "core/player/player_controller.h"
@@ -321,6 +322,7 @@ void LocomotionController::SetPosition(eng::Vec3 targetPos, eng::Quat targetRot)
     transform().SetPose(targetPos, targetRot);
     targetRotation_ = transform().rotation();
     if (capsule) capsule->SetEnabled(true);
+    if (auto* guard = Get<IVelocityGuard>()) guard->Reset();
 }
 
 void LocomotionController::OnRootMotion() {

@@ -38,6 +38,8 @@ public:
     virtual void SetPriority(float value) { priority_ = value; }
     virtual SystemState State() const { return state_; }
     virtual SubSystemState SubState() const { return subState_; }
+    /// The system's own action is running (a swing, a vault, a grapple); the hero's speed guard stands aside.
+    virtual bool InAction() const { return false; }
 
     virtual void EnterSystem() {}
     /// The system has lost control of the character.
