@@ -10,6 +10,7 @@
 #include "common/ports/current_player.h"
 #include "common/ports/hero_parts.h"
 #include "common/ports/port.h"
+#include "common/ports/velocity_guard.h"
 #include "engine/data/content_errors.h"
 #include "engine/data/content_library.h"
 #include "engine/data/field_io.h"
@@ -221,6 +222,8 @@ std::string WritePosition(Driver&, Object& o, const std::vector<std::string>& re
         return "wanted [x, y, z], or a number for position.x, .y or .z";
     }
     o.transform().SetPosition(p);
+    // An arranged position is a jump, not a motion the hero's speed guard should take back.
+    if (auto* guard = o.Get<IVelocityGuard>()) guard->Reset();
     return {};
 }
 
