@@ -18,7 +18,7 @@ eng::ComponentRegistration<TrafficNetworks> registration("TrafficNetworks");
 using namespace Trov::TrafficSystem;
 using Internal::TrafficJunction;
 
-constexpr int kVehicleTypes = 3;  // Values of VehicleTypes.
+constexpr int kVehicleTypes = 3;     // Values of VehicleTypes.
 constexpr float kJunctionReach = 1;  // m beyond a junction's road edge that still count as inside it.
 
 std::vector<VehicleTypes> VehicleTypesOf(uint32_t allowed) {

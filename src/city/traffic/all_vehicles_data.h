@@ -27,6 +27,7 @@ struct VehicleDriveState {
     bool inTraffic = false;  ///< Shown and driven by the system.
     float speed = 0;         ///< m/s along the heading; negative in reverse.
     float steer = 0;         ///< -1..1 of full lock.
+    float offset = 0;        ///< The lateral offset the car drives at now, easing toward its path's.
     int gear = 1;
     float requiredBrake = 0;  ///< 1: braking at full strength from now just stops it in time.
     bool stopTargetReached = false;
@@ -54,7 +55,7 @@ public:
     int GetVehicleIndex(const eng::Object* vehicle) const;
 
     std::vector<bool> excludedVehicles;
-    float deltaTime = 0;           ///< s of the update in progress.
+    float deltaTime = 0;  ///< s of the update in progress.
     eng::Random* random = nullptr;
 
 private:

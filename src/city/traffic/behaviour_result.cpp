@@ -6,8 +6,8 @@
 namespace Trov::TrafficSystem {
 
 namespace {
-constexpr float kTieMargin = 0.1f;     // m² within which two points count as equally urgent.
-constexpr float kStandingReach = 1;    // m: a halt point this near the front holds the car where it is.
+constexpr float kTieMargin = 0.1f;   // m² within which two points count as equally urgent.
+constexpr float kStandingReach = 1;  // m: a halt point this near the front holds the car where it is.
 
 /// How urgent a point is: the nearer the car is to where braking must end, the smaller.
 float Urgency(const TargetSpeedPoint& p, eng::Vec3 front) {

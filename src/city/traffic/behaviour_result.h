@@ -13,7 +13,7 @@ struct TargetSpeedPoint {
     eng::Vec3 StopPosition = TrafficSystemConstants::DEFAULT_POSITION;
     std::string Name;
     float TargetSpeed = TrafficSystemConstants::DEFAULT_SPEED;  ///< m/s.
-    float DistanceToStop = 0;                                     ///< m short of the position.
+    float DistanceToStop = 0;                                   ///< m short of the position.
 };
 
 class BehaviourResult {

@@ -12,6 +12,7 @@
 #include "city/traffic/behaviours/no_waypoints.h"
 #include "city/traffic/behaviours/overtake.h"
 #include "city/traffic/behaviours/overtake_player.h"
+#include "city/traffic/behaviours/overtake_stationary_player.h"
 #include "city/traffic/behaviours/stop_in_distance.h"
 #include "city/traffic/behaviours/stop_in_point.h"
 #include "city/traffic/behaviours/temp_stop.h"
@@ -82,20 +83,26 @@ void DefaultBehaviourImplementation::KnownListUpdated(int v) {
 
 void DefaultBehaviourImplementation::StopWaypointsUpdated(int v) {
     if (!_allVehicles || !_allVehicles->IsValid(v)) return;
-    if (_allVehicles->Movement(v).HasStopWaypoints()) API::StartVehicleBehaviour<StopInPoint>(v);
-    else API::StopVehicleBehaviour<StopInPoint>(v);
+    if (_allVehicles->Movement(v).HasStopWaypoints())
+        API::StartVehicleBehaviour<StopInPoint>(v);
+    else
+        API::StopVehicleBehaviour<StopInPoint>(v);
 }
 
 void DefaultBehaviourImplementation::GiveWayWaypointsUpdated(int v) {
     if (!_allVehicles || !_allVehicles->IsValid(v)) return;
-    if (_allVehicles->Movement(v).HasGiveWayWaypoints()) API::StartVehicleBehaviour<GiveWay>(v);
-    else API::StopVehicleBehaviour<GiveWay>(v);
+    if (_allVehicles->Movement(v).HasGiveWayWaypoints())
+        API::StartVehicleBehaviour<GiveWay>(v);
+    else
+        API::StopVehicleBehaviour<GiveWay>(v);
 }
 
 void DefaultBehaviourImplementation::SlowDownWaypointsUpdated(int v) {
     if (!_allVehicles || !_allVehicles->IsValid(v)) return;
-    if (_allVehicles->Movement(v).HasSlowDownWaypoints()) API::StartVehicleBehaviour<Decelerate>(v);
-    else API::StopVehicleBehaviour<Decelerate>(v);
+    if (_allVehicles->Movement(v).HasSlowDownWaypoints())
+        API::StartVehicleBehaviour<Decelerate>(v);
+    else
+        API::StopVehicleBehaviour<Decelerate>(v);
 }
 
 bool DefaultBehaviourImplementation::ShouldFollow(int v, const Obstacle& obstacle) const {
@@ -113,7 +120,9 @@ void DefaultBehaviourImplementation::PlayerSeen(int v, const Obstacle& obstacle)
     VehicleComponent* self = _allVehicles->Vehicle(v);
     if (self) self->OnPlayerDetect();
     if (ParticipantOfBody(obstacle.Collider)) {
-        API::StartVehicleBehaviour<FollowPlayer>(v);
+        // Already on its way round him: it hands back to following by itself once past.
+        auto* passing = API::GetVehicleBehaviourOfType<OvertakeStationaryPlayer>(v);
+        if (!passing || !passing->IsActive()) API::StartVehicleBehaviour<FollowPlayer>(v);
         return;
     }
     std::string name = obstacle.Collider ? obstacle.Collider->object().name() : std::string("The player");

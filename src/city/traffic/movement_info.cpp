@@ -80,6 +80,12 @@ bool MovementInfo::HasGiveWayWaypoints() const {
     return GetFirstGiveWayWaypoint() >= 0;
 }
 
+bool MovementInfo::HasGiveWayWaypointsWithin(int positions) const {
+    for (size_t i = size_t(activePosition); i < _path.size() && int(i) < activePosition + positions; ++i)
+        if (const TrafficWaypoint* w = _waypoints->Get(_path[i]); w && w->_giveWay) return true;
+    return false;
+}
+
 bool MovementInfo::HasSlowDownWaypoints() const {
     for (size_t i = size_t(activePosition); i < _path.size(); ++i)
         if (IsSlowDown(i)) return true;

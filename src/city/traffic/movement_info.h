@@ -28,13 +28,13 @@ public:
     int activePosition = 0;  ///< The path position the car heads for; the manager keeps it at the front.
     eng::Vec3 closestObstaclePoint = TrafficSystemConstants::DEFAULT_POSITION;
     Obstacle closestObstacle;
-    float followSpeed = 0;       ///< m/s of what is being followed.
-    float offset = 0;            ///< -1..1 of half a lane, to the right.
+    float followSpeed = 0;  ///< m/s of what is being followed.
+    float offset = 0;       ///< -1..1 of half a lane, to the right.
     float originalOffset = 0;
-    float correctionPercent = 1; ///< Speed factor; 1 leaves the speed as it is.
+    float correctionPercent = 1;  ///< Speed factor; 1 leaves the speed as it is.
     bool ignoreRuls = false;
     bool NoWaypoints = false;
-    bool _hasPath = false;       ///< Following a path of its own rather than choosing at each branch.
+    bool _hasPath = false;  ///< Following a path of its own rather than choosing at each branch.
 
     int vehicleIndex() const { return _vehicleIndex; }
     const std::vector<int>& path() const { return _path; }
@@ -53,6 +53,8 @@ public:
     bool HasStopWaypoints() const;
     bool HasGiveWayWaypoints() const;
     bool HasSlowDownWaypoints() const;
+    /// A give-way waypoint among the next `positions` of the path.
+    bool HasGiveWayWaypointsWithin(int positions) const;
     int RemainingPathLength() const { return int(_path.size()) - activePosition; }
     void AddSlowDownPoint(int position);
     /// The first give-way waypoint of the path, or -1.

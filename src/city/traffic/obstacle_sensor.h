@@ -11,7 +11,9 @@
 
 namespace eng {
 class Collider;
-}
+class Object;
+class Physics;
+}  // namespace eng
 
 namespace Trov::TrafficSystem::Internal {
 
@@ -31,18 +33,21 @@ public:
 
 private:
     struct Seen {
-        eng::Ref<eng::Collider> closest;
+        eng::Ref<eng::Object> closest;  ///< The nearest obstacle's body, or its collider's object.
         ObstacleTypes type = ObstacleTypes::Other;
         std::array<bool, 6> present{};
         bool touching = false;
     };
     Seen& SeenBy(int vehicleIndex);
+    /// Adds what a box from `from` along `direction` overlaps.
+    void Look(eng::Physics& physics, eng::Vec3 from, eng::Vec3 direction, float length, float width);
 
     TrafficManager* _manager;
     uint32_t _mask = 0;
     uint32_t _playerLayers = 0;
     std::vector<Seen> _seen;
     std::vector<eng::Collider*> _found;
+    std::vector<eng::Collider*> _piece;
 };
 
 }  // namespace Trov::TrafficSystem::Internal

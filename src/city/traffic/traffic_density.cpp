@@ -19,10 +19,10 @@
 namespace Trov::TrafficSystem::Internal {
 
 namespace {
-constexpr float kSpacing = 14;        // m from any car at which a new one may appear.
-constexpr int kInitialTries = 30;     // Spots tried for each car placed at the start.
-constexpr float kFarEnough = 1.6f;    // Of the removal distance: beyond it a car is taken back even if in view.
-constexpr float kEyeHeight = 1.6f;    // m
+constexpr float kSpacing = 14;      // m from any car at which a new one may appear.
+constexpr int kInitialTries = 30;   // Spots tried for each car placed at the start.
+constexpr float kFarEnough = 1.6f;  // Of the removal distance: beyond it a car is taken back even if in view.
+constexpr float kEyeHeight = 1.6f;  // m
 const eng::Vec3 kCarHalfSize{1.2f, 0.8f, 2.8f};
 }  // namespace
 
@@ -99,8 +99,7 @@ bool TrafficDensity::IsValidSpot(eng::Vec3 position, bool ignoreLineOfSight) con
     AllVehiclesData& vehicles = *_manager->allVehiclesData();
     for (int v = 0; v < vehicles.count(); ++v) {
         VehicleComponent* car = vehicles.Vehicle(v);
-        if (car && car->object().activeInHierarchy() &&
-            eng::Distance(car->transform().position(), position) < kSpacing)
+        if (car && car->object().activeInHierarchy() && eng::Distance(car->transform().position(), position) < kSpacing)
             return false;
     }
     eng::Physics* physics = _manager->world().module<eng::Physics>();
@@ -121,7 +120,8 @@ bool TrafficDensity::AddVehicle(bool ignoreLineOfSight) {
         if (!grid.GetAllTrafficWaypointsInCell(c).empty()) cells.push_back(c);
     if (cells.empty()) return false;
     eng::Random& random = _manager->world().random();
-    const std::vector<int>& lanes = grid.GetAllTrafficWaypointsInCell(cells[size_t(random.Range(0, int(cells.size())))]);
+    const std::vector<int>& lanes =
+        grid.GetAllTrafficWaypointsInCell(cells[size_t(random.Range(0, int(cells.size())))]);
     int w = lanes[size_t(random.Range(0, int(lanes.size())))];
     const TrafficWaypoint* point = waypoints.Get(w);
     VehicleComponent* car = _manager->allVehiclesData()->Vehicle(v);

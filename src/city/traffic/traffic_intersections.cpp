@@ -28,8 +28,8 @@ bool TrafficLightIntersection::Update(float seconds) {
     bool eastWest = t >= half && t < half + _green;
     // Amber still belongs to the cars: the zebras over those arms open at red.
     bool northSouthMoving = t < half, eastWestMoving = t >= half;
-    if (_started && northSouth == _northSouthGo && eastWest == _eastWestGo &&
-        northSouthMoving == _northSouthMoving && eastWestMoving == _eastWestMoving)
+    if (_started && northSouth == _northSouthGo && eastWest == _eastWestGo && northSouthMoving == _northSouthMoving &&
+        eastWestMoving == _eastWestMoving)
         return false;
     _started = true;
     _northSouthGo = northSouth;

@@ -37,8 +37,8 @@ private:
 
     TrafficWaypointsData* _waypoints;
     int _junction;
-    float _green;  ///< s of green for each pair of arms.
-    float _amber;  ///< s
+    float _green;                                             ///< s of green for each pair of arms.
+    float _amber;                                             ///< s
     bool _northSouthGo = false, _eastWestGo = false;          ///< Green for the cars.
     bool _northSouthMoving = false, _eastWestMoving = false;  ///< Green or amber.
     bool _started = false;

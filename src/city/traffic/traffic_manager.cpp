@@ -38,14 +38,16 @@ namespace Trov::TrafficSystem::Internal {
 namespace {
 eng::ComponentRegistration<TrafficManager> registration("TrafficManager");
 
-constexpr int kKnownWaypoints = 3;     // A full path knows more; a dead end fewer.
-constexpr float kLookBack = 30;        // m of lane before a waypoint searched for cars that would reach it first.
-constexpr float kAbreast = 8;          // m within which a car on the lane beside counts as level with us.
-constexpr float kMargin = 1;           // s a car must be ahead of another to take the waypoint first.
-constexpr float kApproach = 20;        // m from a junction within which a car coming in counts as crossing.
-constexpr float kOncomingAhead = 30;   // m
-constexpr float kOncomingBeside = 6;   // m to the left
-constexpr float kCrashSpeed = 1;       // m/s of closing speed at which a touch is a crash.
+constexpr int kKnownWaypoints = 3;       // A full path knows more; a dead end fewer.
+constexpr float kLookBack = 30;          // m of lane before a waypoint searched for cars that would reach it first.
+constexpr float kAbreast = 8;            // m within which a car on the lane beside counts as level with us.
+constexpr float kMargin = 1;             // s a car must be ahead of another to take the waypoint first.
+constexpr float kApproach = 20;          // m from a junction within which a car coming in counts as crossing.
+constexpr float kOncomingAhead = 30;     // m
+constexpr float kOncomingBeside = 6;     // m to the left
+constexpr float kOncomingMoving = 0.5f;  // m/s
+constexpr float kPassingStretch = 14;    // m ahead that a pass round a standing car takes up.
+constexpr float kCrashSpeed = 1;         // m/s of closing speed at which a touch is a crash.
 }  // namespace
 
 TrafficManager::TrafficManager() = default;
@@ -327,9 +329,28 @@ bool TrafficManager::HasOncomingVehicle(int v) const {
         if (!car) continue;
         eng::Vec3 to = eng::Flat(car->transform().position() - self->transform().position());
         float ahead = eng::Dot(to, forward), side = eng::Dot(to, right);
-        if (ahead > 0 && ahead < kOncomingAhead && side < 0 && side > -kOncomingBeside &&
+        // A car on its way toward us, or one standing in the stretch the pass needs.
+        bool moving = std::fabs(_allVehiclesData->Drive(u).speed) > kOncomingMoving;
+        float reach = moving ? kOncomingAhead : kPassingStretch;
+        if (ahead > 0 && ahead < reach && side < 0 && side > -kOncomingBeside &&
             eng::Dot(eng::Flat(car->GetForwardVector()), forward) < -0.5f)
             return true;
+    }
+    return false;
+}
+
+bool TrafficManager::HasVehicleBehind(int v, float distance) const {
+    VehicleComponent* self = _allVehiclesData->Vehicle(v);
+    if (!self) return false;
+    eng::Vec3 forward = eng::Flat(self->GetForwardVector());
+    eng::Vec3 right = eng::Cross(eng::kUp, forward);
+    for (int u = 0; u < _allVehiclesData->count(); ++u) {
+        if (u == v || !_allVehiclesData->Drive(u).inTraffic) continue;
+        VehicleComponent* car = _allVehiclesData->Vehicle(u);
+        if (!car) continue;
+        eng::Vec3 to = eng::Flat(car->transform().position() - self->transform().position());
+        float behind = -eng::Dot(to, forward);
+        if (behind > 0 && behind < distance && std::fabs(eng::Dot(to, right)) < self->width) return true;
     }
     return false;
 }
@@ -381,8 +402,9 @@ void TrafficManager::UpdateVehicle(int v) {
     _sensor->Sense(v);
     info.RefreshRules();
     VehicleDriveState& drive = _allVehiclesData->Drive(v);
-    drive.request = _allVehiclesData->Behaviours(v).ExecuteBehaviour(
-        info, drive.requiredBrake, drive.stopTargetReached, drive.stopPosition, drive.gear, vehicle->GetFrontPosition());
+    drive.request =
+        _allVehiclesData->Behaviours(v).ExecuteBehaviour(info, drive.requiredBrake, drive.stopTargetReached,
+                                                         drive.stopPosition, drive.gear, vehicle->GetFrontPosition());
     vehicle->ShowMotion(drive.speed, drive.steer * vehicle->maxSteer, _allVehiclesData->deltaTime);
 }
 

@@ -78,6 +78,8 @@ public:
     bool IsJunctionClear(int junction, int vehicleIndex) const;
     /// A car comes the other way within a few car lengths ahead of `vehicleIndex`, beside it.
     bool HasOncomingVehicle(int vehicleIndex) const;
+    /// Another car stands or drives within `distance` behind the middle of `vehicleIndex`, in its lane.
+    bool HasVehicleBehind(int vehicleIndex, float distance) const;
     /// A contact of a car's body; crashes are reported from here.
     void VehicleContact(VehicleComponent& vehicle, const eng::Contact& contact);
 

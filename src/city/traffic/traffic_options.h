@@ -13,8 +13,8 @@ struct TrafficOptions {
     float greenLightTime = -1;       ///< s; negative: the junction's own.
     int initialActiveVehicles = -1;  ///< Cars placed at the start; negative: all of them.
     bool useWaypointPriority = false;
-    bool lightsOn = false;           ///< Head lamps lit.
-    int defaultPathLength = 5;       ///< Waypoints a car knows ahead.
+    bool lightsOn = false;      ///< Head lamps lit.
+    int defaultPathLength = 5;  ///< Waypoints a car knows ahead.
     Area disableWaypointsArea;
 };
 

@@ -17,7 +17,7 @@ namespace Trov::TrafficSystem {
 class ITrafficParticipant;
 
 struct TrafficSystemConstants {
-    static constexpr float DEFAULT_SPEED = std::numeric_limits<float>::infinity();  ///< No limit.
+    static constexpr float DEFAULT_SPEED = std::numeric_limits<float>::infinity();                ///< No limit.
     static inline const eng::Vec3 DEFAULT_POSITION{DEFAULT_SPEED, DEFAULT_SPEED, DEFAULT_SPEED};  ///< No point.
     static constexpr int INVALID_WAYPOINT_INDEX = -1;
     static constexpr int STEER_NOT_SET = std::numeric_limits<int>::min();

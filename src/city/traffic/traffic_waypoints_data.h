@@ -12,10 +12,10 @@ namespace Trov::TrafficSystem::Internal {
 struct TrafficJunction {
     eng::Vec3 center{0};
     bool lit = false;
-    float cycleSeconds = 24;  ///< s; north-south green first, then east-west.
-    float amberSeconds = 3;   ///< s at the end of each half.
-    float offsetSeconds = 0;  ///< s into the cycle at game time 0.
-    float radius = 6;         ///< m from the centre that count as inside it.
+    float cycleSeconds = 24;                          ///< s; north-south green first, then east-west.
+    float amberSeconds = 3;                           ///< s at the end of each half.
+    float offsetSeconds = 0;                          ///< s into the cycle at game time 0.
+    float radius = 6;                                 ///< m from the centre that count as inside it.
     std::vector<int> northSouthStops, eastWestStops;  ///< Lane waypoints at its stop lines, by the arms they are on.
     std::vector<int> northSouthKerbs, eastWestKerbs;  ///< Walkway kerbs of crossings over those arms.
 };

@@ -64,7 +64,8 @@ void VehicleComponent::OnCreate() {
 }
 
 void VehicleComponent::OnContactEnter(const eng::Contact& contact) {
-    if (Internal::TrafficManager* manager = Internal::TrafficManager::Existing()) manager->VehicleContact(*this, contact);
+    if (Internal::TrafficManager* manager = Internal::TrafficManager::Existing())
+        manager->VehicleContact(*this, contact);
 }
 
 bool VehicleComponent::AlreadyCollidingWith(const std::vector<eng::Collider*>& colliders) {

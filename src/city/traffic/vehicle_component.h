@@ -29,22 +29,22 @@ public:
     OpenWorldZorv::Sound* HornSound = nullptr;
     eng::Ref<eng::Transform> frontTrigger;  ///< The front of the car, where the look ahead starts.
     VehicleTypes vehicleType = VehicleTypes::Car;
-    float maxSteer = 35;               ///< deg of the front wheels at full lock.
-    int minPossibleSpeed = 40;         ///< km/h; the slowest top speed a copy may get.
-    int maxPossibleSpeed = 80;         ///< km/h.
-    float triggerLength = 4;           ///< m of look ahead at a standstill.
-    float maxTriggerLength = 10;       ///< m of look ahead at top speed.
-    float accelerationTime = 8;        ///< s from a standstill to top speed.
-    float brakeTime = 3;               ///< s from top speed to a standstill at full brake.
-    float steeringTime = 0.5f;         ///< s the front wheels take to swing round to where they are aimed.
-    float distanceToStop = 3;          ///< m short of an obstacle at which it halts.
-    float springStiffness = 8;         ///< 1/s: how quickly the body settles onto the ground under it.
-    float sideLeaningFactor = 0.6f;    ///< deg of body roll per m/s² of cornering.
-    float forwardLeaningFactor = 0.4f; ///< deg of body pitch per m/s² of braking or pulling away.
-    float wheelDistance = 2.7f;        ///< m between the axles.
-    float wheelRadius = 0.33f;         ///< m.
-    std::vector<eng::Ref<eng::Transform>> wheels;       ///< Drawn wheels; the first two steer.
-    eng::Ref<eng::Transform> bodyHolder;                ///< Leans and sways; none keeps the body still.
+    float maxSteer = 35;                           ///< deg of the front wheels at full lock.
+    int minPossibleSpeed = 40;                     ///< km/h; the slowest top speed a copy may get.
+    int maxPossibleSpeed = 80;                     ///< km/h.
+    float triggerLength = 4;                       ///< m of look ahead at a standstill.
+    float maxTriggerLength = 10;                   ///< m of look ahead at top speed.
+    float accelerationTime = 8;                    ///< s from a standstill to top speed.
+    float brakeTime = 3;                           ///< s from top speed to a standstill at full brake.
+    float steeringTime = 0.5f;                     ///< s the front wheels take to swing round to where they are aimed.
+    float distanceToStop = 3;                      ///< m short of an obstacle at which it halts.
+    float springStiffness = 8;                     ///< 1/s: how quickly the body settles onto the ground under it.
+    float sideLeaningFactor = 0.6f;                ///< deg of body roll per m/s² of cornering.
+    float forwardLeaningFactor = 0.4f;             ///< deg of body pitch per m/s² of braking or pulling away.
+    float wheelDistance = 2.7f;                    ///< m between the axles.
+    float wheelRadius = 0.33f;                     ///< m.
+    std::vector<eng::Ref<eng::Transform>> wheels;  ///< Drawn wheels; the first two steer.
+    eng::Ref<eng::Transform> bodyHolder;           ///< Leans and sways; none keeps the body still.
     eng::Ref<VehicleLightsComponent> lights;
     eng::Ref<eng::AudioSource> engineSound;
     eng::Ref<eng::Object> standCollider;  ///< What holds the car up while it is parked; hidden while it is in traffic.
@@ -88,7 +88,7 @@ protected:
     std::vector<eng::Collider*> _colliders;
     float _maxSpeedMs = 60 / 3.6f;
     std::vector<eng::Vec3> _wheelRest;  ///< Local positions of the drawn wheels.
-    float _wheelSpin = 0;  ///< deg.
+    float _wheelSpin = 0;               ///< deg.
     float _lastSpeed = 0;
 };
 

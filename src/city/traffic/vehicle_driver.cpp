@@ -25,6 +25,7 @@ constexpr float kEaseOff = 0.6f;        // Share of full braking used to slow do
 constexpr float kMinBrake = 0.3f;       // Share of full braking a brake request gives at least.
 constexpr float kHold = 10;             // Brake that stops the car where it stands.
 constexpr float kReverseSpeed = 2;      // m/s
+constexpr float kOffsetRate = 1;        // Half lanes a second that the car moves across when its offset changes.
 constexpr float kStopTolerance = 0.5f;  // m short of a stop that counts as there.
 constexpr float kRayHeight = 1.5f;      // m above the wheels the ground is looked for from.
 constexpr float kRayLength = 3;         // m
@@ -84,8 +85,8 @@ void VehicleDriver::FollowPath(int v) {
         eng::Vec3 along = from ? aim - eng::Flat(from->_position) : eng::Flat(vehicle.GetForwardVector());
         // A held stop line is behind the car only once its front is past it; near is not enough.
         eng::Vec3 front = eng::Flat(vehicle.GetFrontPosition());
-        bool passed = target->_stop ? eng::Dot(aim - front, eng::Normalized(along)) < -kOverrun
-                                    : eng::Dot(aim - at, along) < 0;
+        bool passed =
+            target->_stop ? eng::Dot(aim - front, eng::Normalized(along)) < -kOverrun : eng::Dot(aim - at, along) < 0;
         bool reached = passed || (!target->_stop && eng::Distance(at, aim) < kReach);
         if (!reached) break;
         BlinkType blink = target->_blinkType;
@@ -103,7 +104,10 @@ float VehicleDriver::Steer(int v, float dt) {
     VehicleDriveState& drive = vehicles.Drive(v);
     TrafficWaypointsData& waypoints = *_manager->trafficWaypointsData();
     float wanted = 0;
-    if (drive.request.SteerIsSet()) {
+    drive.offset = eng::MoveTowards(drive.offset, info.offset, kOffsetRate * dt);
+    // A request's own steering counts once the car moves the way its gear says; until then it follows the lane.
+    bool requestSteers = drive.request.SteerIsSet() && (drive.request.TargetGear() >= 0 || drive.speed <= 0);
+    if (requestSteers) {
         wanted = drive.request.SteerPercent();
     } else if (const TrafficWaypoint* target = waypoints.Get(info.GetWaypointIndex(0))) {
         eng::Vec3 position = eng::Flat(vehicle.transform().position());
@@ -112,7 +116,7 @@ float VehicleDriver::Steer(int v, float dt) {
         const TrafficWaypoint* from = waypoints.Get(info.previousWaypoint());
         eng::Vec3 lane = from ? eng::Normalized(eng::Flat(target->_position - from->_position)) : forward;
         eng::Vec3 right = eng::Cross(eng::kUp, lane);
-        float lateral = info.offset * target->_laneWidth * 0.5f;
+        float lateral = drive.offset * target->_laneWidth * 0.5f;
         eng::Vec3 aim = eng::Flat(target->_position) + right * lateral;
         float lookAhead = std::max(kMinLookAhead, std::fabs(drive.speed) * kLookAheadTime);
         float toAim = eng::Distance(position, aim);
@@ -172,7 +176,9 @@ void VehicleDriver::Speed(int v, float dt) {
 
     drive.gear = request.TargetGear();
     if (drive.gear < 0) {
-        speed = eng::MoveTowards(speed, -std::min(kReverseSpeed, limit), pull * dt);
+        // Stopped first at full brake, then backing.
+        speed = speed > 0 ? eng::MoveTowards(speed, 0, fullBrake * dt)
+                          : eng::MoveTowards(speed, -std::min(kReverseSpeed, limit), pull * dt);
     } else if (drive.gear == 0) {
         speed = eng::MoveTowards(speed, 0, fullBrake * dt);
     } else if (request.BrakePercent > 0 && speed > BrakeGoal(request, limit)) {

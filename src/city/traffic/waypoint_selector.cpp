@@ -15,7 +15,8 @@ std::vector<int> WaypointSelector::GetAreaWaypoints(const Area& area) const {
     std::vector<UrbanSystem::Internal::CellIndex> cells = _grid->GetCellNeighbors(centre.x, centre.y, depth, false);
     for (auto c = cells.rbegin(); c != cells.rend(); ++c)
         for (int w : _grid->GetAllTrafficWaypointsInCell(*c))
-            if (const TrafficWaypoint* p = _waypoints->Get(w); p && eng::SqrLength(p->_position - area.center) < area.sqrRadius)
+            if (const TrafficWaypoint* p = _waypoints->Get(w);
+                p && eng::SqrLength(p->_position - area.center) < area.sqrRadius)
                 out.push_back(w);
     return out;
 }

@@ -32,8 +32,8 @@ TEST(TrafficDrive, CarKeepsToItsLaneRoundTheLoop) {
     for (int i = 0; i < 60 * 60; ++i) {
         t.s.Frame();
         float off = t.OffLane(t.at(0));
-        (nearCorner(t.at(0)) ? worstAtCorners : worstOnStraights) = std::max(
-            nearCorner(t.at(0)) ? worstAtCorners : worstOnStraights, off);
+        (nearCorner(t.at(0)) ? worstAtCorners : worstOnStraights) =
+            std::max(nearCorner(t.at(0)) ? worstAtCorners : worstOnStraights, off);
         travelled += eng::Distance(last, t.at(0));
         last = t.at(0);
     }
@@ -96,7 +96,7 @@ TEST(TrafficDrive, HonksOnceAtThePlayerThenDrivesRoundHimWhenHeStands) {
     EXPECT_TRUE(followed);
     EXPECT_TRUE(wentRound) << "once it has stood behind him for 2 s";
     EXPECT_EQ(detects, 1) << "one horn, not one a frame";
-    t.s.Step(12);
+    t.s.Step(20);
     EXPECT_GT(t.at(0).x, 115) << "it got past him";
     EXPECT_FALSE(t.Active(0, OvertakeStationaryPlayer::kName));
     EXPECT_LT(t.OffLane(t.at(0)), 1.5f) << "and back into its lane";
@@ -168,20 +168,3 @@ TEST(TrafficDrive, CrashHaltsForFiveToTenSecondsOnceStanding) {
 
 }  // namespace
 }  // namespace traffic_test
-namespace traffic_test {
-TEST(TrafficDebug, Trace) {
-    TrafficFixture t;
-    ASSERT_TRUE(t.Start(1));
-    t.manager().ActivateVehicle(0, 10);
-    for (int i = 0; i < 60; ++i) {
-        t.s.Step(0.25);
-        auto& info = t.vehicles().Movement(0);
-        auto& d = t.vehicles().Drive(0);
-        std::string path;
-        for (int w : info.path()) path += std::to_string(w) + " ";
-        std::string act;
-        for (auto* b : t.vehicles().Behaviours(0).activeSet()) act += b->Name + " ";
-        printf("t=%.2f x=%.1f z=%.1f yaw=%.0f v=%.2f steer=%.2f off=%.2f path=%s act=%s lim=%.2f corr=%.2f\n", i*0.25, t.at(0).x, t.at(0).z, t.car(0).transform().eulerAngles().y, d.speed, d.steer, t.OffLane(t.at(0)), path.c_str(), act.c_str(), d.request.MaxAllowedSpeed, info.correctionPercent);
-    }
-}
-}

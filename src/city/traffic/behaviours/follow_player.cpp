@@ -14,6 +14,10 @@ namespace {
 constexpr float kMovingPlayer = 2;    // m/s at which the player counts as driving on.
 constexpr float kStandingCar = 0.1f;  // m/s
 constexpr float kPatience = 2;        // s
+// Waypoints ahead within which a give-way line means the car is queueing at the junction rather than blocked. A
+// give-way line never clears, so counting one anywhere on the known path would keep a car behind a standing
+// player (or a car parked in the lane) within a street's length of a junction for good.
+constexpr int kGiveWayReach = 2;
 }  // namespace
 
 void FollowPlayer::OnBecomeActive() {
@@ -36,7 +40,7 @@ BehaviourResult FollowPlayer::Execute(MovementInfo& info, float requiredBrakePow
         future = 0;
         brake = stopTargetReached ? 10 : requiredBrakePower;
         if (std::fabs(AllVehiclesData->Drive(VehicleIndex).speed) < kStandingCar && _stationaryTimer > kPatience) {
-            if (info.HasStopWaypoints() || info.HasGiveWayWaypoints()) {
+            if (info.HasStopWaypoints() || info.HasGiveWayWaypointsWithin(kGiveWayReach)) {
                 _stationaryTimer = 0;
             } else {
                 handOver = true;
@@ -48,9 +52,9 @@ BehaviourResult FollowPlayer::Execute(MovementInfo& info, float requiredBrakePow
         brake = 1;
         future = 0.9f * s;
     }
-    BehaviourResult result = PerformForwardMovement(info.GetWaypointSpeed(info.activePosition), future,
-                                                    info.closestObstaclePoint, brake, 0.5f,
-                                                    _vehicleComponent->distanceToStop);
+    BehaviourResult result =
+        PerformForwardMovement(info.GetWaypointSpeed(info.activePosition), future, info.closestObstaclePoint, brake,
+                               0.5f, _vehicleComponent->distanceToStop);
     if (handOver) {
         API::StartVehicleBehaviour<OvertakeStationaryPlayer>(VehicleIndex);
         Stop();

@@ -6,8 +6,8 @@
 #include "city/traffic/api.h"
 #include "city/traffic/behaviours/overtake.h"
 #include "city/traffic/i_traffic_participant.h"
-#include "city/traffic/vehicle_component.h"
 #include "city/traffic/traffic_participant_lookup.h"
+#include "city/traffic/vehicle_component.h"
 
 namespace Trov::TrafficSystem {
 
@@ -50,9 +50,9 @@ BehaviourResult FollowVehicle::Execute(MovementInfo& info, float requiredBrakePo
         brake = 1;
         future *= 0.9f;
     }
-    BehaviourResult result = PerformForwardMovement(info.GetWaypointSpeed(info.activePosition), future,
-                                                    info.closestObstaclePoint, brake, 0.5f,
-                                                    _vehicleComponent->distanceToStop);
+    BehaviourResult result =
+        PerformForwardMovement(info.GetWaypointSpeed(info.activePosition), future, info.closestObstaclePoint, brake,
+                               0.5f, _vehicleComponent->distanceToStop);
     if (_followTime > _overtakeTime && !_disableOvertake) {
         Stop();
         API::StartVehicleBehaviour<Overtake>(VehicleIndex);

@@ -12,8 +12,7 @@ void GiveWay::OnBecomeActive() {
     AllVehiclesData->Blinkers(VehicleIndex).UpdateBlinkers(BlinkType::Start);
 }
 
-BehaviourResult GiveWay::Execute(MovementInfo& info, float requiredBrakePower, bool stopTargetReached, eng::Vec3,
-                                 int) {
+BehaviourResult GiveWay::Execute(MovementInfo& info, float requiredBrakePower, bool stopTargetReached, eng::Vec3, int) {
     int line = info.GetFirstGiveWayWaypoint();
     const TrafficWaypoint* w = TrafficWaypointsData->Get(line);
     Internal::TrafficManager* manager = Internal::TrafficManager::Existing();

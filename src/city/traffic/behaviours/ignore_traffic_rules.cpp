@@ -60,8 +60,8 @@ BehaviourResult IgnoreTrafficRules::Execute(MovementInfo& info, float, bool, eng
             break;
     }
     float top = _vehicleComponent->GetMaxSpeedMS();
-    BehaviourResult result = PerformForwardMovement(top, top, info.GetFirstStopPosition(), 2, 1,
-                                                    _vehicleComponent->distanceToStop);
+    BehaviourResult result =
+        PerformForwardMovement(top, top, info.GetFirstStopPosition(), 2, 1, _vehicleComponent->distanceToStop);
     result.Priority = kPriority;
     return result;
 }

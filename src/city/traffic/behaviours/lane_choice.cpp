@@ -28,8 +28,10 @@ int ChooseOtherLane(const MovementInfo& info, const Internal::TrafficWaypointsDa
 void BlinkToward(VehicleComponent& vehicle, eng::Vec3 waypointPosition) {
     eng::Vec3 to = eng::Flat(waypointPosition - vehicle.transform().position());
     float angle = eng::SignedAngle(eng::Flat(vehicle.GetForwardVector()), to, eng::kUp);
-    if (angle > kBlinkAngle) vehicle.SetBlinker(BlinkType::Right);
-    else if (angle < -kBlinkAngle) vehicle.SetBlinker(BlinkType::Left);
+    if (angle > kBlinkAngle)
+        vehicle.SetBlinker(BlinkType::Right);
+    else if (angle < -kBlinkAngle)
+        vehicle.SetBlinker(BlinkType::Left);
 }
 
 }  // namespace Trov::TrafficSystem

@@ -41,9 +41,9 @@ BehaviourResult Overtake::Execute(MovementInfo& info, float requiredBrakePower, 
         future = 0;
     }
     float brake = stopTargetReached && requiredBrakePower < 1 ? 1 : requiredBrakePower;
-    BehaviourResult result = PerformForwardMovement(info.GetWaypointSpeed(info.activePosition), future,
-                                                    info.closestObstaclePoint, brake, 0.5f,
-                                                    _vehicleComponent->distanceToStop);
+    BehaviourResult result =
+        PerformForwardMovement(info.GetWaypointSpeed(info.activePosition), future, info.closestObstaclePoint, brake,
+                               0.5f, _vehicleComponent->distanceToStop);
     if (_checkWaypoint && !info._hasPath) {
         _checkWaypoint = false;
         int lane = ChooseOtherLane(info, *TrafficWaypointsData, _vehicleComponent->vehicleType);

@@ -31,8 +31,8 @@ void OvertakePlayer::KnownListUpdated(int vehicleIndex) {
     if (vehicleIndex == VehicleIndex) _checkWaypoint = true;
 }
 
-BehaviourResult OvertakePlayer::Execute(MovementInfo& info, float requiredBrakePower, bool stopTargetReached,
-                                        eng::Vec3, int) {
+BehaviourResult OvertakePlayer::Execute(MovementInfo& info, float requiredBrakePower, bool stopTargetReached, eng::Vec3,
+                                        int) {
     float future = info.followSpeed;
     if (future < kGivingUpSpeed) {
         Stop();
@@ -40,9 +40,9 @@ BehaviourResult OvertakePlayer::Execute(MovementInfo& info, float requiredBrakeP
         future = 0;
     }
     float brake = stopTargetReached && requiredBrakePower < 1 ? 1 : requiredBrakePower;
-    BehaviourResult result = PerformForwardMovement(info.GetWaypointSpeed(info.activePosition), future,
-                                                    info.closestObstaclePoint, brake, 0.5f,
-                                                    _vehicleComponent->distanceToStop);
+    BehaviourResult result =
+        PerformForwardMovement(info.GetWaypointSpeed(info.activePosition), future, info.closestObstaclePoint, brake,
+                               0.5f, _vehicleComponent->distanceToStop);
     if (_checkWaypoint) {
         _checkWaypoint = false;
         int lane = ChooseOtherLane(info, *TrafficWaypointsData, _vehicleComponent->vehicleType);

@@ -24,9 +24,13 @@ public:
 private:
     bool Passed() const;
     bool OncomingTraffic() const;
+    bool BlockedBehind() const;
+    /// The standing one lies ahead of the front within that distance, and not yet beside the car's path.
+    bool InLine(float within) const;
 
     eng::Ref<eng::Collider> _player;
     float _time = 0;
+    bool _roomMade = false;  ///< Backed off far enough; from then on it only pulls out.
 };
 
 }  // namespace Trov::TrafficSystem

@@ -15,8 +15,9 @@ constexpr float kStandingSpeed = 1;  // m/s
 void TempStop::OnBecomeActive() {
     VehicleBehaviour::OnBecomeActive();
     _timer = 0;
-    _stopTime = AllVehiclesData && AllVehiclesData->random ? AllVehiclesData->random->Range(kMinStopSeconds, kMaxStopSeconds)
-                                                           : kMinStopSeconds;
+    _stopTime = AllVehiclesData && AllVehiclesData->random
+                    ? AllVehiclesData->random->Range(kMinStopSeconds, kMaxStopSeconds)
+                    : kMinStopSeconds;
 }
 
 BehaviourResult TempStop::Execute(MovementInfo&, float, bool, eng::Vec3, int) {
