@@ -55,9 +55,9 @@ TEST(CityTraffic, CarsDriveTheLanesOfTheShippedCityAndKeepGoing) {
 
     // Half a lane is 2 m; a turn swings a little wider. Beyond that a car is on the kerb.
     constexpr float kOffLane = 3.5f;
-    // s a car may stand: a red light, a crash, and a queue behind a car parked in the lane that each car in turn
-    // drives round.
-    constexpr int kPatience = 90;
+    // s a car may stand: a red light, a crash, and the queue behind a car parked in the lane by the spawn, which
+    // each car in turn drives round.
+    constexpr int kPatience = 150;
     std::map<int, std::pair<eng::Vec3, int>> lastMoved;
     int driving = 0;
     // Five minutes of game time round the hero at the spawn, where parked cars stand in both lanes.

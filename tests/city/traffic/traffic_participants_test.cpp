@@ -6,6 +6,7 @@
 #include "city/traffic/blinkers_controller.h"
 #include "city/traffic/disabled_waypoints_manager.h"
 #include "city/traffic/movement_info.h"
+#include "city/traffic/player_component_big_vehicles.h"
 #include "city/traffic/player_waypoints_manager.h"
 #include "city/traffic/two_wheel_component.h"
 #include "city/traffic/vehicle_lights_component.h"
@@ -135,6 +136,46 @@ TEST(TrafficSystem, ACarTheHeroTakesIsLeftAloneAndTakenBackOncePutAway) {
     t.s.Step(1);
     EXPECT_TRUE(t.vehicles().Drive(0).inTraffic || t.vehicles().Drive(1).inTraffic);
     EXPECT_EQ(t.manager().density()->ActiveVehicles(), 2) << "both cars serve again";
+}
+
+}  // namespace
+}  // namespace traffic_test
+
+namespace traffic_test {
+namespace {
+
+TEST(LongPlayerVehicle, HoldsTheWaypointsAlongItAndLetsGoOfThoseBehindOnTheNextChange) {
+    TrafficFixture t;
+    eng::Object& bus = t.s.Create("Bus");
+    bus.transform().SetPose({43, 0, 20}, eng::LookRotation({1, 0, 0}));
+    eng::Object& front = t.s.Create("Front", &bus);
+    front.transform().SetLocalPosition({0, 0, 6});
+    eng::Object& back = t.s.Create("Back", &bus);
+    back.transform().SetLocalPosition({0, 0, -6});
+    auto& holder = bus.Add<Trov::TrafficSystem::PlayerComponentBigVehicles>();
+    holder._frontPosition.Reset(&front.transform());
+    holder._backPosition.Reset(&back.transform());
+    ASSERT_TRUE(t.Start(1));
+    t.s.Frames(3);
+    ASSERT_TRUE(holder.initialized());
+    // Waypoint k of the south side lies at 20 + 10 k m. Its front at 49 m is nearest the one at 50 m, whose next is
+    // at 60 m: that one is held.
+    EXPECT_EQ(holder.HeldWaypoints(), std::vector<int>{4});
+    EXPECT_TRUE(t.manager().playerWaypointsManager()->IsThisWaypointIndexATarget(4));
+    EXPECT_FALSE(t.manager().AllPreviousWaypointsAreFree(4, 0, false)) << "traffic treats it as taken";
+    for (float x = 44; x <= 60; x += 1) {
+        bus.transform().SetPosition({x, 0, 20});
+        t.s.Frame();
+    }
+    EXPECT_EQ(holder.HeldWaypoints(), (std::vector<int>{4, 5, 6})) << "front at 66 m, back at 54 m";
+    bus.transform().SetPosition({67, 0, 20});
+    t.s.Frame();
+    EXPECT_EQ(holder.HeldWaypoints(), (std::vector<int>{4, 5, 6}))
+        << "60 m is behind its back now, but nothing changed";
+    bus.transform().SetPosition({76, 0, 20});
+    t.s.Frame();
+    EXPECT_EQ(holder.HeldWaypoints(), (std::vector<int>{5, 6, 7})) << "the next change lets go of it";
+    EXPECT_FALSE(t.manager().playerWaypointsManager()->IsThisWaypointIndexATarget(4));
 }
 
 }  // namespace
