@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <fmt/core.h>
@@ -40,6 +41,7 @@ void NavMarker::Describe(Fields& f) {
 
 void HudNavigation::Describe(Fields& f) {
     f("edgeMargin", edgeMargin, {.unit = "canvas px", .min = 0});
+    f("topMargin", topMargin, {.unit = "canvas px", .min = 0});
 }
 
 Camera* HudNavigation::trackedCamera() const {
@@ -60,8 +62,13 @@ HudNavigation::Placement HudNavigation::Place(const NavMarker& marker) const {
     // From the centre, in the rectangle's units; behind the camera the point mirrors through the centre.
     Vec2 fromCenter = (Vec2(viewport) - Vec2(0.5f)) * size;
     if (viewport.z < 0) fromCenter = -fromCenter;
-    Vec2 inner = glm::max(half - Vec2(edgeMargin), Vec2(1));
-    bool inside = viewport.z > 0 && std::abs(fromCenter.x) <= inner.x && std::abs(fromCenter.y) <= inner.y;
+    // Markers in view stand over their targets anywhere inside the edge margin; the arrows of those out of view
+    // keep to a box that also leaves the top band clear, where the HUD's panels stand.
+    Vec2 lo = glm::min(-half + Vec2(edgeMargin), Vec2(-1));
+    Vec2 hi = glm::max(half - Vec2(edgeMargin), Vec2(1));
+    bool inside =
+        viewport.z > 0 && fromCenter.x >= lo.x && fromCenter.x <= hi.x && fromCenter.y >= lo.y && fromCenter.y <= hi.y;
+    hi.y = std::max(half.y - std::max(edgeMargin, topMargin), 1.0f);
     if (inside) {
         p.onScreen = true;
         p.visible = marker.showOnScreen;
@@ -70,8 +77,13 @@ HudNavigation::Placement HudNavigation::Place(const NavMarker& marker) const {
     }
     if (glm::length(fromCenter) < 1e-4f) fromCenter = Vec2(0, -1);  // straight behind: point down
     p.angle = glm::degrees(std::atan2(fromCenter.y, fromCenter.x));
-    float scale =
-        std::min(inner.x / std::max(std::abs(fromCenter.x), 1e-6f), inner.y / std::max(std::abs(fromCenter.y), 1e-6f));
+    // Along the ray from the centre to the first side of the box it meets.
+    auto reach = [](float v, float low, float high) {
+        if (v > 1e-6f) return high / v;
+        if (v < -1e-6f) return low / v;
+        return std::numeric_limits<float>::max();
+    };
+    float scale = std::min(reach(fromCenter.x, lo.x, hi.x), reach(fromCenter.y, lo.y, hi.y));
     p.at = fromCenter * scale;
     p.visible = marker.showOffScreen;
     return p;

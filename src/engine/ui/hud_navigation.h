@@ -31,6 +31,7 @@ public:
 class HudNavigation final : public UiGraphic {
 public:
     float edgeMargin = 70;  ///< Canvas units kept clear at the screen's edges.
+    float topMargin = 70;   ///< Canvas units kept clear at the top, where the HUD's panels stand.
 
     HudNavigation() { pointerTarget = false; }
     void Describe(Fields& f) override;

@@ -58,6 +58,27 @@ TEST(HudNavigation, OnScreenOverTheTargetOffScreenAtTheEdgePointingItsWay) {
     EXPECT_FALSE(s.At(Vec3(100, 0, 10)).visible);
 }
 
+TEST(HudNavigation, ArrowsKeepClearOfTheTopBandItIsGiven) {
+    NavScene s;
+    s.nav->topMargin = 300;
+    // In view under the top band: over the target as ever.
+    auto high = s.At(Vec3(0, 4.5f, 10));
+    EXPECT_TRUE(high.onScreen);
+    EXPECT_GT(high.at.y, 540 - 300);
+    // Out of view above: the arrow stands at the band's edge.
+    auto above = s.At(Vec3(0, 100, 10));
+    EXPECT_FALSE(above.onScreen);
+    EXPECT_NEAR(above.at.y, 540 - 300, 1e-2f);
+    EXPECT_NEAR(above.angle, 90, 0.5f);
+    // Up and to the right: the ray meets the band before the right edge, and keeps its direction.
+    auto upRight = s.At(Vec3(100, 100, 10));
+    EXPECT_NEAR(upRight.at.y, 240, 1e-2f);
+    EXPECT_NEAR(upRight.at.x / upRight.at.y, 1, 1e-3f);
+    // The bottom and sides keep the ordinary margin.
+    EXPECT_NEAR(s.At(Vec3(0, -100, 10)).at.y, -(540 - 70), 1e-2f);
+    EXPECT_NEAR(s.At(Vec3(-100, 0, 10)).at.x, -(960 - 70), 1e-2f);
+}
+
 TEST(HudNavigation, FollowsTheCameraItIsGiven) {
     NavScene s;
     Object& other = s.Create("VehicleCamera");
