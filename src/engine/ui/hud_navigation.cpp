@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include <fmt/core.h>
@@ -49,6 +50,45 @@ Camera* HudNavigation::trackedCamera() const {
     return Camera::Main(world());
 }
 
+void HudNavigation::ArrowBox(Vec2 rectSize, Vec2& lo, Vec2& hi) const {
+    Vec2 half = rectSize * 0.5f;
+    lo = glm::min(-half + Vec2(edgeMargin), Vec2(-1));
+    hi = glm::max(half - Vec2(edgeMargin, std::max(edgeMargin, topMargin)), Vec2(1));
+}
+
+void HudNavigation::SpreadArrows(std::vector<Placement>& placements, const std::vector<float>& sizes,
+                                 Vec2 rectSize) const {
+    Vec2 lo, hi;
+    ArrowBox(rectSize, lo, hi);
+    // An icon with its distance under it: a little wider than the ring, and about twice its height.
+    auto footprint = [](float size) { return Vec2(size * 1.4f, size * 1.9f); };
+    std::vector<size_t> placed;
+    for (size_t i = 0; i < placements.size(); ++i) {
+        Placement& p = placements[i];
+        if (!p.visible || p.onScreen) continue;
+        bool onSide = std::abs(p.at.x - hi.x) < 0.5f || std::abs(p.at.x - lo.x) < 0.5f;
+        // Down a side, or towards the middle along the top or bottom; back the other way once past the box.
+        Vec2 step = onSide ? Vec2(0, -footprint(sizes[i]).y)
+                           : Vec2(p.at.x > 0 ? -footprint(sizes[i]).x : footprint(sizes[i]).x, 0);
+        for (int tries = 0; tries < 32; ++tries) {
+            bool covered = false;
+            for (size_t j : placed) {
+                Vec2 room = (footprint(sizes[i]) + footprint(sizes[j])) * 0.5f;
+                Vec2 d = glm::abs(p.at - placements[j].at);
+                if (d.x < room.x && d.y < room.y) covered = true;
+            }
+            if (!covered) break;
+            Vec2 next = p.at + step;
+            if (next.x < lo.x || next.x > hi.x || next.y < lo.y || next.y > hi.y) {
+                step = -step;
+                next = p.at + step;
+            }
+            p.at = next;
+        }
+        placed.push_back(i);
+    }
+}
+
 HudNavigation::Placement HudNavigation::Place(const NavMarker& marker) const {
     Placement p;
     Camera* camera = trackedCamera();
@@ -68,7 +108,7 @@ HudNavigation::Placement HudNavigation::Place(const NavMarker& marker) const {
     Vec2 hi = glm::max(half - Vec2(edgeMargin), Vec2(1));
     bool inside =
         viewport.z > 0 && fromCenter.x >= lo.x && fromCenter.x <= hi.x && fromCenter.y >= lo.y && fromCenter.y <= hi.y;
-    hi.y = std::max(half.y - std::max(edgeMargin, topMargin), 1.0f);
+    ArrowBox(size, lo, hi);
     if (inside) {
         p.onScreen = true;
         p.visible = marker.showOnScreen;
@@ -93,8 +133,16 @@ void HudNavigation::Paint(UiPainter& painter, const UiRect& rect, float alpha) {
     std::vector<NavMarker*> markers;
     world().FindComponents(markers);
     Vec2 center = (rect.localMin() + rect.localMax()) * 0.5f;
+    std::vector<Placement> placements;
+    std::vector<float> sizes;
     for (NavMarker* marker : markers) {
-        Placement p = Place(*marker);
+        placements.push_back(Place(*marker));
+        sizes.push_back(marker->size);
+    }
+    SpreadArrows(placements, sizes, rect.rectSize());
+    for (size_t i = 0; i < markers.size(); ++i) {
+        NavMarker* marker = markers[i];
+        const Placement& p = placements[i];
         if (!p.visible) continue;
         Vec2 at = center + p.at;
         float radius = marker->size * 0.5f;
@@ -109,9 +157,15 @@ void HudNavigation::Paint(UiPainter& painter, const UiRect& rect, float alpha) {
         painter.Ring(rect, at, radius, radius, ui_style::kPanel, alpha);
         painter.Ring(rect, at, radius, 3, marker->color, alpha);
         DrawLabel(painter, rect, at, "<icon=" + marker->icon + ">", marker->size * 0.6f, marker->color, alpha);
-        if (marker->showDistance)
-            DrawLabel(painter, rect, at - Vec2(0, radius + 18), fmt::format("<b>{} m</b>", int(std::round(p.distance))),
-                      22, ui_style::kText, alpha);
+        if (marker->showDistance) {
+            // On a dark pill, so that it reads over a bright street or sky.
+            std::string label = fmt::format("{} m", int(std::round(p.distance)));
+            Vec2 labelAt = at - Vec2(0, radius + 18);
+            Vec2 pill(10 + 6.5f * float(label.size()), 14);
+            painter.Shape(rect, labelAt - pill, labelAt + pill, {.color = ui_style::kPanel, .cornerRadius = 14},
+                          alpha * 0.85f);
+            DrawLabel(painter, rect, labelAt, "<b>" + label + "</b>", 22, ui_style::kText, alpha);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 // HudNavigation draws over its canvas (its object's rectangle, normally stretched over the whole canvas).
 
 #include <string>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/scene/ref.h"
@@ -49,8 +50,14 @@ public:
         float distance = 0;  ///< Metres from the camera.
     };
     Placement Place(const NavMarker& marker) const;
+    /// Moves the edge arrows of `placements` along their edge, in order, until none covers another's icon or
+    /// distance; `sizes` are the markers' sizes, `rectSize` the navigation rectangle's.
+    void SpreadArrows(std::vector<Placement>& placements, const std::vector<float>& sizes, Vec2 rectSize) const;
 
 private:
+    /// The box the edge arrows keep to, from the rectangle's centre.
+    void ArrowBox(Vec2 rectSize, Vec2& lo, Vec2& hi) const;
+
     Ref<Camera> camera_;
 };
 

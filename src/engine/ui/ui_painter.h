@@ -6,8 +6,6 @@
 
 #include <glm/mat3x3.hpp>
 
-#include <glm/mat3x3.hpp>
-
 #include "engine/data/enum_names.h"
 #include "engine/math/math.h"
 #include "engine/ui/draw_list.h"

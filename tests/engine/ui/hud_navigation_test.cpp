@@ -79,6 +79,22 @@ TEST(HudNavigation, ArrowsKeepClearOfTheTopBandItIsGiven) {
     EXPECT_NEAR(s.At(Vec3(-100, 0, 10)).at.x, -(960 - 70), 1e-2f);
 }
 
+TEST(HudNavigation, ArrowsAtOneSpotOfTheEdgeSpreadAlongIt) {
+    NavScene s;
+    std::vector<HudNavigation::Placement> placements = {s.At(Vec3(100, 0, 10)), s.At(Vec3(100, 1, 10)),
+                                                        s.At(Vec3(100, -1, 10)), s.At(Vec3(0, 0, 10))};
+    std::vector<float> sizes(placements.size(), 56);
+    s.nav->SpreadArrows(placements, sizes, Vec2(1920, 1080));
+    // The first keeps its place, the others move down the right edge clear of each other; the marker in view stays.
+    EXPECT_NEAR(placements[0].at.y, 0, 1e-3f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(placements[i].at.x, 960 - 70, 1e-2f);
+        for (int j = 0; j < i; ++j)
+            EXPECT_GE(std::abs(placements[i].at.y - placements[j].at.y), 56 * 1.9f - 1e-2f) << i << " " << j;
+    }
+    EXPECT_NEAR(glm::length(placements[3].at), 0, 1e-3f);
+}
+
 TEST(HudNavigation, FollowsTheCameraItIsGiven) {
     NavScene s;
     Object& other = s.Create("VehicleCamera");
