@@ -87,16 +87,22 @@ void SwingHook(eng::Mesh& m) {
               eng::AngleAxis(a, eng::kForward) * eng::AngleAxis(-40, eng::kRight));
 }
 
-/// The grappling gun: a pistol grip under a fat barrel with a reel and the hook at the muzzle.
+/// The grappling gun: a pistol grip under a fat barrel with a reel; its hook is a model of its own.
 void GrapplingGun(eng::Mesh& m) {
     SolidKit k{m};
     k.Box({0, -0.04f, -0.01f}, {0.035f, 0.11f, 0.045f}, kPolymer, eng::AngleAxis(-12, eng::kRight));
     k.Cylinder({0, 0.05f, 0.08f}, eng::kForward, 0.035f, 0.26f, 8, kAccent);
     k.Cylinder({0, 0.05f, 0.0f}, eng::kRight, 0.045f, 0.07f, 8, kGunMetal);  // reel
     k.Cylinder({0, 0.05f, 0.23f}, eng::kForward, 0.026f, 0.04f, 8, kGunMetal);
+}
+
+/// The grappling hook that the ropes carry: a short shank with four prongs swept back, the tip along +z.
+void GrappleHook(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Cylinder({0, 0, 0}, eng::kForward, 0.012f, 0.07f, 6, kSteel);
     for (float a : {0.f, 90.f, 180.f, 270.f})
-        k.Box(eng::AngleAxis(a, eng::kForward) * Vec3(0, 0.05f + 0.022f, 0.26f) + Vec3(0, 0, 0),
-              {0.008f, 0.008f, 0.04f}, kSteel, eng::AngleAxis(a, eng::kForward) * eng::AngleAxis(-30, eng::kRight));
+        k.Box(eng::AngleAxis(a, eng::kForward) * Vec3(0, 0.024f, 0.02f), {0.009f, 0.009f, 0.05f}, kSteel,
+              eng::AngleAxis(a, eng::kForward) * eng::AngleAxis(-35, eng::kRight));
 }
 
 /// A baseball bat, the grip's middle at the origin, the barrel along +z.
@@ -254,6 +260,7 @@ ModelRegistration models[] = {
     {"weapons/rocket", Rocket},
     {"weapons/swing_hook", SwingHook},
     {"weapons/grappling_gun", GrapplingGun},
+    {"weapons/grapple_hook", GrappleHook},
     {"pickups/health", HealthPickup},
     {"pickups/cash", CashPickup},
     {"pickups/energy", EnergyPickup},

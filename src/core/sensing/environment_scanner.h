@@ -111,6 +111,10 @@ public:
     static float getJumpHeight(float displacementY, eng::Vec3 displacementXZ);
     /// The swing anchor ahead and above, within maxDistance m of the rope hold and farther than minDistance.
     SwingData GetSwingLedgeData(float maxDistance, float minDistance, eng::Transform& ropeHoldPoint, bool debug);
+    /// The grappling hook's point along the camera's aim: a roof edge on GrapplingLedgeLayer with a top to stand
+    /// on, a free path, room in front and above, farther than minDistance and within maxDistance of the rope start.
+    GrapplingData GetGrapplingLedgeData(float maxDistance, float minDistance, eng::Transform& ropeStartPoint,
+                                        bool debug);
     /// Of the candidate anchors (not empty), the first within minimumHookAngle of the aim, else the best aligned.
     eng::Vec3 GetAccurateHookPosition(eng::Vec3 origin, eng::Vec3 direction,
                                       const std::vector<eng::Vec3>& hookPositions) const;

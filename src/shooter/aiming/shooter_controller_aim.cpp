@@ -25,11 +25,13 @@
 #include "shooter/weapons/shooter_weapon_object.h"
 #include "shooter/weapons/throwable_item.h"
 #include "shooter/weapons/throwable_item_object.h"
+#include "traversal/cover/cover_controller.h"
 
 namespace QM_ShooterSystem {
 namespace {
-constexpr float kZoomSpeed = 300;     ///< deg/s of field of view.
-constexpr float kNormalSpeedCap = 2;  ///< m/s handed back with the reset; the reset restores the normal speeds.
+constexpr float kZoomSpeed = 300;             ///< deg/s of field of view.
+constexpr float kNormalSpeedCap = 2;          ///< m/s handed back with the reset; the reset restores the normal speeds.
+constexpr float kCoverReturnDistance = 0.5f;  ///< m ahead within which aiming hands him back to cover.
 
 /// Back to the record's own defaults, as a record made afresh.
 void ResetRecord(QM_ThirdPerson::CameraSettings& r) {
@@ -264,11 +266,28 @@ void ShooterController::OnStopAim() {
 }
 
 void ShooterController::HandleCoverOut() {
-    // The cover system hands the hero over here once it exists: leave cover when aiming starts from it.
+    // Aiming from cover takes the hero out of it; the cover remembers where he was.
+    if (!playerController || playerController->CurrentSystemState != QM_Core::SystemState::Cover) return;
+    auto* cover = Get<QM_CoverSystem::CoverController>();
+    if (!cover) return;
+    cover->LastCoverPosition = transform().position();
+    cover->LastCoverForward = transform().forward();
+    cover->CustomMode = false;
+    cover->WasInCover = true;
+    cover->StopCover();
 }
 
 void ShooterController::HandleCoverBack() {
-    // And here it takes him back into cover within 0.5 m when aiming stops.
+    // When aiming stops he goes back into cover, if there is some within half a metre ahead.
+    HandleAim(false);
+    auto* cover = Get<QM_CoverSystem::CoverController>();
+    if (!cover) return;
+    cover->CustomMode = false;
+    if (cover->WasInCover) {
+        eng::Vec3 point = cover->CheckCover(kCoverReturnDistance);
+        if (eng::Dot(point, point) > 0) cover->StartCover();
+    }
+    cover->WasInCover = false;
 }
 
 void ShooterController::OnAimPressed() {

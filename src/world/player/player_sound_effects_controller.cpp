@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "traversal/grappling/grappling_hook_controller.h"
 #include "traversal/swing/swing_controller.h"
 
 namespace {
@@ -21,7 +22,8 @@ void PlayerSoundEffectsController::Describe(eng::Fields& f) {
 }
 
 void PlayerSoundEffectsController::OnStart() {
-    // The grappling hook raises its rope through the same event name once it exists; the swing is here now.
+    if (QM_GrapplingSystem::GrapplingHookController* hook = grapplingHookController.Get())
+        hook->RopeReleased.Add(this, &PlayerSoundEffectsController::OnHookRopeRelease);
     if (QM_SwingSystem::SwingController* swing = swingController.Get()) {
         swing->RopeReleased.Add(this, &PlayerSoundEffectsController::OnHookRopeRelease);
         swing->ExitedFromSwing.Add(this, &PlayerSoundEffectsController::SwingRopeExit);
@@ -29,6 +31,8 @@ void PlayerSoundEffectsController::OnStart() {
 }
 
 void PlayerSoundEffectsController::OnDestroy() {
+    if (QM_GrapplingSystem::GrapplingHookController* hook = grapplingHookController.Get())
+        hook->RopeReleased.RemoveAll(this);
     if (QM_SwingSystem::SwingController* swing = swingController.Get()) {
         swing->RopeReleased.RemoveAll(this);
         swing->ExitedFromSwing.RemoveAll(this);

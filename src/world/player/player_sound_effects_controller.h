@@ -11,8 +11,8 @@ namespace eng {
 class SoundClip;
 }
 
-namespace QM_Core {
-class SystemBase;
+namespace QM_GrapplingSystem {
+class GrapplingHookController;
 }
 
 namespace QM_SwingSystem {
@@ -28,8 +28,7 @@ public:
     eng::Ref<QM_ThirdPerson::FootStepEffects> effectSource;
     std::vector<eng::SoundClip*> GrapplingHookClip;
     std::vector<eng::SoundClip*> SwingRopeExitClips;
-    /// Named by its own type once the hero has a grappling hook; a swing's rope is heard without it.
-    eng::Ref<QM_Core::SystemBase> grapplingHookController;
+    eng::Ref<QM_GrapplingSystem::GrapplingHookController> grapplingHookController;
     eng::Ref<QM_SwingSystem::SwingController> swingController;
 
     void Describe(eng::Fields& f) override;

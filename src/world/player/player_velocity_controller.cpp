@@ -12,6 +12,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "traversal/grappling/grappling_hook_controller.h"
 #include "traversal/swing/swing_controller.h"
 
 namespace {

@@ -24,6 +24,10 @@ namespace QM_SwingSystem {
 class SwingController;
 }
 
+namespace QM_GrapplingSystem {
+class GrapplingHookController;
+}
+
 class PlayerVelocityController : public eng::Component, public IVelocityGuard {
 public:
     static constexpr float kForceResetSpeed = 1;     ///< m/s above which a push first takes speed off.
@@ -31,11 +35,11 @@ public:
     static constexpr float kWallHitSpeed = 5;        ///< m/s above which a side contact is damped.
 
     /// Their own actions suspend the guard: parkour the wall and ceiling handling, the others the limits. A
-    /// reference to a system picks the first one on its object, so parkour and the grappling hook are named by
-    /// their own types once the hero has them.
+    /// reference to a system picks the first one on its object, so parkour is named by its own type once the hero
+    /// has it.
     eng::Ref<QM_Core::SystemBase> parkourController;
     eng::Ref<QM_SwingSystem::SwingController> swingController;
-    eng::Ref<QM_Core::SystemBase> grapplingHookController;
+    eng::Ref<QM_GrapplingSystem::GrapplingHookController> grapplingHookController;
     float maxHorizontalSpeed = 15;            ///< m/s
     float maxVerticalSpeed = 20;              ///< m/s, up or down.
     float velocityDampingOnCollision = 0.5f;  ///< Share of the horizontal motion kept against a wall.
