@@ -67,8 +67,9 @@ void HudNavigation::SpreadArrows(std::vector<Placement>& placements, const std::
         Placement& p = placements[i];
         if (!p.visible || p.onScreen) continue;
         bool onSide = std::abs(p.at.x - hi.x) < 0.5f || std::abs(p.at.x - lo.x) < 0.5f;
-        // Down a side, or towards the middle along the top or bottom; back the other way once past the box.
-        Vec2 step = onSide ? Vec2(0, -footprint(sizes[i]).y)
+        // Up a side (the corners below hold the HUD's buttons), or towards the middle along the top or bottom; back
+        // the other way once past the box.
+        Vec2 step = onSide ? Vec2(0, footprint(sizes[i]).y)
                            : Vec2(p.at.x > 0 ? -footprint(sizes[i]).x : footprint(sizes[i]).x, 0);
         for (int tries = 0; tries < 32; ++tries) {
             bool covered = false;
@@ -78,12 +79,12 @@ void HudNavigation::SpreadArrows(std::vector<Placement>& placements, const std::
                 if (d.x < room.x && d.y < room.y) covered = true;
             }
             if (!covered) break;
-            Vec2 next = p.at + step;
-            if (next.x < lo.x || next.x > hi.x || next.y < lo.y || next.y > hi.y) {
-                step = -step;
-                next = p.at + step;
-            }
-            p.at = next;
+            // Only the axis it moves along is bounded: the other sits on the box's side, give or take rounding.
+            auto past = [](Vec2 at, Vec2 low, Vec2 high, bool alongY) {
+                return alongY ? at.y < low.y || at.y > high.y : at.x < low.x || at.x > high.x;
+            };
+            if (past(p.at + step, lo, hi, onSide)) step = -step;
+            p.at += step;
         }
         placed.push_back(i);
     }

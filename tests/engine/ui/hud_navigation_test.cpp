@@ -85,14 +85,25 @@ TEST(HudNavigation, ArrowsAtOneSpotOfTheEdgeSpreadAlongIt) {
                                                         s.At(Vec3(100, -1, 10)), s.At(Vec3(0, 0, 10))};
     std::vector<float> sizes(placements.size(), 56);
     s.nav->SpreadArrows(placements, sizes, Vec2(1920, 1080));
-    // The first keeps its place, the others move down the right edge clear of each other; the marker in view stays.
+    // The first keeps its place, the others move up the right edge clear of each other; the marker in view stays.
     EXPECT_NEAR(placements[0].at.y, 0, 1e-3f);
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(placements[i].at.x, 960 - 70, 1e-2f);
         for (int j = 0; j < i; ++j)
             EXPECT_GE(std::abs(placements[i].at.y - placements[j].at.y), 56 * 1.9f - 1e-2f) << i << " " << j;
+        EXPECT_GE(placements[i].at.y, -1e-3f);
     }
     EXPECT_NEAR(glm::length(placements[3].at), 0, 1e-3f);
+
+    // Arrows a hair outside the side, as rounding leaves them, still spread instead of stepping to and fro.
+    std::vector<HudNavigation::Placement> rounded(3);
+    for (auto& p : rounded) {
+        p.visible = true;
+        p.at = Vec2(960 - 70 + 1e-3f, -100);
+    }
+    s.nav->SpreadArrows(rounded, std::vector<float>(3, 56), Vec2(1920, 1080));
+    EXPECT_NEAR(rounded[1].at.y - rounded[0].at.y, 56 * 1.9f, 1e-2f);
+    EXPECT_NEAR(rounded[2].at.y - rounded[1].at.y, 56 * 1.9f, 1e-2f);
 }
 
 TEST(HudNavigation, FollowsTheCameraItIsGiven) {
