@@ -5,6 +5,7 @@
 
 namespace OpenWorldZorv {
 namespace {
+eng::ComponentRegistration<DeliveryMissionsHolder> delivery("DeliveryMissionsHolder");
 eng::ComponentRegistration<FightMissionsHolder> fight("FightMissionsHolder");
 eng::ComponentRegistration<BossMissionsHolder> boss("BossMissionsHolder");
 eng::ComponentRegistration<ParkourMissionHolder> parkour("ParkourMissionHolder");
@@ -12,6 +13,11 @@ eng::ComponentRegistration<FindCatMissionHolder> cat("FindCatMissionHolder");
 eng::ComponentRegistration<SignalAntenaMissionHolder> antenna("SignalAntenaMissionHolder");
 eng::ComponentRegistration<BombDiffuseMissionHolder> bomb("BombDiffuseMissionHolder");
 }  // namespace
+
+void DeliveryMissionsHolder::Describe(eng::Fields& f) {
+    GameMissionsHolder::Describe(f);
+    f("HotDog_FoodCarts", HotDog_FoodCarts);
+}
 
 void FightMissionsHolder::Describe(eng::Fields& f) {
     GameMissionsHolder::Describe(f);

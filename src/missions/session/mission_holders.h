@@ -3,10 +3,21 @@
 
 #include "missions/points/antena_mission_point.h"
 #include "missions/points/find_cat_mission_point.h"
+#include "missions/points/hot_dog_food_cart.h"
 #include "missions/points/mission_points.h"
 #include "missions/session/game_missions_holder.h"
 
 namespace OpenWorldZorv {
+
+class DeliveryMissionsHolder final : public BaseMissionsHolder<HotDog_FoodCart> {
+public:
+    std::vector<eng::Ref<HotDog_FoodCart>> HotDog_FoodCarts;
+
+    void Describe(eng::Fields& f) override;
+    const std::vector<eng::Ref<HotDog_FoodCart>>& MissionPoints() const override { return HotDog_FoodCarts; }
+    MissionType missionType() const override { return MissionType::Delivery; }
+    GameMusicState MissionMusicState() const override { return GameMusicState::DeliveryMission; }
+};
 
 class FightMissionsHolder final : public BaseMissionsHolder<FightMissionPoint> {
 public:

@@ -1,4 +1,4 @@
-#include "world/player/player_delivery_bag.h"
+#include "missions/points/player_delivery_bag.h"
 
 #include "engine/scene/registry.h"
 
