@@ -3,7 +3,9 @@
 #include "core/damage/damagable.h"
 #include "core/player/i_character.h"
 #include "core/player/player_controller.h"
+#include "core/sensing/scan_records.h"
 #include "engine/data/fields.h"
+#include "engine/physics/character_capsule.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "traversal/climbing/climb_controller.h"
@@ -20,6 +22,18 @@ void ParkourController::Describe(eng::Fields& f) {
     f("InAction", InAction);
     f("IsHanging", IsHanging);
     f("prevRootMotionVal", prevRootMotionVal);
+    f("EnableWallRun", EnableWallRun);
+    f("WallRunSpeed", WallRunSpeed, {.unit = "m/s", .min = 0});
+    f("desiredWallDistance", desiredWallDistance, {.unit = "m", .min = 0});
+    f("wallDistanceSmoothing", wallDistanceSmoothing, {.unit = "1/s", .min = 0});
+    f("SphereRadius", SphereRadius, {.unit = "m", .min = 0});
+    f("WallRayCastLenght", WallRayCastLenght, {.unit = "m", .min = 0});
+    f("dirs", dirs);
+    f("WallCheckOrigin", WallCheckOrigin, {.unit = "m"});
+    f("BuildingLayerMask", BuildingLayerMask);
+    f("isInAnimState", isInAnimState);
+    f("inPredictiveJump", inPredictiveJump);
+    f("inAirOfPredictiveJump", inAirOfPredictiveJump);
 }
 
 void ParkourController::FindCollaborators() {
@@ -28,6 +42,7 @@ void ParkourController::FindCollaborators() {
     damagable.Reset(Get<QM_Core::Damagable>());
     inputManager.Reset(Get<ParkourInputManager>());
     climbController.Reset(Get<ClimbController>());
+    controller = Get<eng::CharacterCapsule>();
 }
 
 void ParkourController::OnEnable() {
@@ -36,15 +51,20 @@ void ParkourController::OnEnable() {
 
 void ParkourController::OnDisable() {
     // Deactivation ends the moves' routines without their closing steps.
-    if (!object().activeInHierarchy() && ControlledByParkour()) OnResetFighter();
+    if (!object().activeInHierarchy() && (ControlledByParkour() || isInAnimState)) OnResetFighter();
 }
 
 void ParkourController::HandleFixedUpdate() {
     if (!InAction && !IsHanging) DisableRootMotion();
+    if (IsHanging || inAirOfPredictiveJump) return;
+    if (DetectWall() && !InAction && EnableWallRun && !isInAnimState) StartRoutine(HandleWallRun({}));
 }
 
 void ParkourController::OnResetFighter() {
-    bool held = ControlledByParkour();
+    bool held = ControlledByParkour() || isInAnimState;
+    // The wall run and its pushes end here; their settling must not hold off the next run.
+    StopAllRoutines();
+    isInAnimState = inPredictiveJump = inAirOfPredictiveJump = false;
     InAction = false;
     IsHanging = false;
     if (ClimbController* climb = climbController.Get()) climb->StopClimbing();
