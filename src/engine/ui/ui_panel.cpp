@@ -45,8 +45,11 @@ void UiPanel::OnEnable() {
 }
 
 void UiPanel::OnDisable() {
+    const bool closing = state_ == State::Closing;
     StopAnimation();
     state_ = State::Closed;
+    // A panel hidden with its parent while it closes has closed: shown again with the parent, it stays shut.
+    if (closing) Closed();
 }
 
 void UiPanel::Open() {
@@ -105,8 +108,8 @@ void UiPanel::Close() {
 }
 
 void UiPanel::Closed() {
-    object().SetActive(false);
     state_ = State::Closed;
+    object().SetActive(false);
     if (auto* rect = Get<UiRect>()) rect->scale = Vec2(1);
     OnClosed.Raise();
 }

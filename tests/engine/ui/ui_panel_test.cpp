@@ -49,6 +49,15 @@ TEST(UiPanel, OpensAndClosesInRealTimeEvenWhenPaused) {
     s.Step(0.3);
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(o.Get<UiGroup>()->alpha, 1);
+
+    // Closing when its canvas goes away, it is closed when the canvas comes back.
+    panel.Close();
+    s.Step(0.05);
+    canvas.SetActive(false);
+    canvas.SetActive(true);
+    s.Step(0.3);
+    EXPECT_FALSE(o.activeInHierarchy());
+    EXPECT_EQ(closed, 2);
 }
 
 TEST(UiTweens, FadeFillTypeAndMoveReachTheirEnds) {
