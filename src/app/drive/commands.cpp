@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -205,6 +206,47 @@ Outcome RunUntil(Driver& driver, const ScriptLine& line) {
         if (c.Holds(reading)) return Outcome::Pass();
         if (frame == frames || driver.contentFailed())
             return Outcome::Fail(fmt::format("{} within {} s", c.Failure(reading), seconds));
+        driver.Frame();
+    }
+}
+
+// tap KEY every S until PATH OP VALUE within S
+
+std::string CheckTapUntil(const ScriptLine& line) {
+    double every = 0;
+    if (line.words.size() < 5 || eng::KeyFromName(line.words[1]) == eng::Key::None || line.words[2] != "every" ||
+        !ParseNumber(line.words[3], every) || every <= 0 || line.words[4] != "until")
+        return "wanted tap KEY every SECONDS until PATH OP VALUE within SECONDS";
+    size_t within = WithinIndex(line);
+    double seconds = 0;
+    if (within < 5 || within + 2 != line.words.size() || !ParseNumber(line.words[within + 1], seconds) || seconds < 0 ||
+        seconds > kMostSeconds)
+        return "wanted ... within SECONDS at the end, 0 to 1000000";
+    Condition c;
+    return Condition::Parse(line.words, 5, within, c);
+}
+
+/// Presses and releases the key at once and then every S, until the condition holds: a fight is won by
+/// pressing until the enemy is down, however many blows it takes.
+Outcome RunTapUntil(Driver& driver, const ScriptLine& line) {
+    const eng::Key key = eng::KeyFromName(line.words[1]);
+    double every = 0, seconds = 0;
+    ParseNumber(line.words[3], every);
+    size_t within = WithinIndex(line);
+    ParseNumber(line.words[within + 1], seconds);
+    Condition c;
+    Condition::Parse(line.words, 5, within, c);
+    const int frames = driver.FramesFor(seconds), period = std::max(1, driver.FramesFor(every));
+    for (int frame = 0;; ++frame) {
+        Reading reading = ReadPath(driver, c.path);
+        if (!reading.bad.empty()) return Outcome::BadLine(reading.bad);
+        if (c.Holds(reading)) return Outcome::Pass();
+        if (frame == frames || driver.contentFailed())
+            return Outcome::Fail(fmt::format("{} within {} s", c.Failure(reading), seconds));
+        if (frame % period == 0) {
+            driver.world().input().KeyEvent(key, true);
+            driver.ReleaseAfterFrame(int(key));
+        }
         driver.Frame();
     }
 }
@@ -456,6 +498,7 @@ const CommandRegistration wait("wait", {"wait S", CheckSeconds, RunWait});
 const CommandRegistration until("until", {"until PATH OP VALUE within S", CheckUntil, RunUntil});
 const CommandRegistration expect("expect",
                                  {"expect PATH OP VALUE | expect PATH ~ VALUE TOLERANCE", CheckExpect, RunExpect});
+const CommandRegistration tapUntil("tap", {"tap KEY every S until PATH OP VALUE within S", CheckTapUntil, RunTapUntil});
 const CommandRegistration print("print", {"print PATH", CheckPrint, RunPrint});
 const CommandRegistration set("set", {"set PATH VALUE", CheckSet, RunSet});
 const CommandRegistration key("key", {"key NAME down|up|tap", CheckKey, RunKey});
