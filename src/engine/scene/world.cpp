@@ -414,6 +414,11 @@ void World::BeginScene(std::string name) {
     time_.fixedDeltaTime = Time::kDefaultFixedDelta;
 }
 
+void World::SceneLoaded() {
+    for (auto& m : modules_)
+        m->OnSceneLoaded(*this);
+}
+
 void World::UnloadScene() {
     for (auto& m : modules_)
         m->OnSceneUnloading(*this);

@@ -114,6 +114,8 @@ public:
     void UnloadScene();
     /// Called by the scene loader: objects created from now on belong to a new scene of this name.
     void BeginScene(std::string name);
+    /// Called by the scene loader when a scene built over several frames is in place and active.
+    void SceneLoaded();
 
     /// Runs pending start hooks now (normally at the start of the frame's updates).
     void RunPendingStarts();
