@@ -23,13 +23,6 @@ bool Contains(const std::vector<eng::Ref<EnemyNPC>>& list, const EnemyNPC* enemy
 }
 }  // namespace
 
-void LevelEnemyData::Describe(eng::Fields& f) {
-    f("WaveNo", WaveNo);
-    f("EnemiesType", EnemiesType);
-    f("SpawnPoints", SpawnPoints);
-    f("SpawnCount", SpawnCount, {.min = 0});
-}
-
 void KillEnemiesObjective::Describe(eng::Fields& f) {
     f("enemiesData", enemiesData);
     f("spawnedEnemies", spawnedEnemies);

@@ -8,6 +8,7 @@
 
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "missions/objectives/level_enemy_data.h"
 #include "missions/objectives/mission_objective.h"
 
 namespace eng {
@@ -17,17 +18,6 @@ class Transform;
 namespace OpenWorldZorv {
 
 class EnemyNPC;
-class GameEnemiesType;
-
-/// One wave.
-struct LevelEnemyData {
-    std::string WaveNo = "Wave 1";  ///< A label for authors; the game does not read it.
-    std::vector<GameEnemiesType*> EnemiesType;
-    std::vector<eng::Ref<eng::Transform>> SpawnPoints;
-    int SpawnCount = 1;  ///< At most one enemy per spawn point.
-
-    void Describe(eng::Fields& f);
-};
 
 class KillEnemiesObjective final : public MissionObjective {
 public:
