@@ -88,7 +88,7 @@ int TrafficDensity::IdleVehicle() const {
             idle.push_back(v);
     }
     if (idle.empty()) return -1;
-    return idle[size_t(_manager->world().random().Range(0, int(idle.size())))];
+    return idle[size_t(_manager->world().random("traffic").Range(0, int(idle.size())))];
 }
 
 bool TrafficDensity::IsValidSpot(eng::Vec3 position, bool ignoreLineOfSight) const {
@@ -119,7 +119,7 @@ bool TrafficDensity::AddVehicle(bool ignoreLineOfSight) {
     for (auto c : grid.GetCellNeighbors(here.x, here.y, _options.activeSquaresLevel + 1, false))
         if (!grid.GetAllTrafficWaypointsInCell(c).empty()) cells.push_back(c);
     if (cells.empty()) return false;
-    eng::Random& random = _manager->world().random();
+    eng::Random& random = _manager->world().random("traffic");
     const std::vector<int>& lanes =
         grid.GetAllTrafficWaypointsInCell(cells[size_t(random.Range(0, int(cells.size())))]);
     int w = lanes[size_t(random.Range(0, int(lanes.size())))];

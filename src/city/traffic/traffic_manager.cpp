@@ -90,7 +90,7 @@ bool TrafficManager::Initialize(eng::Transform* player, int nrOfVehicles, const 
     _options.defaultPathLength = std::max(kKnownWaypoints + 1, _options.defaultPathLength);
 
     _allVehiclesData = std::make_unique<AllVehiclesData>();
-    _allVehiclesData->random = &world().random();
+    _allVehiclesData->random = &world().random("traffic");
     _playerWaypointsManager = std::make_unique<PlayerWaypointsManager>();
     _waypointSelector = std::make_unique<WaypointSelector>(*_gridData, *_trafficWaypointsData);
     _disabledWaypointsManager = std::make_unique<DisabledWaypointsManager>(*_trafficWaypointsData, *_waypointSelector,
@@ -136,8 +136,8 @@ void TrafficManager::LoadVehicles(const VehiclePool* pool, int count, IBehaviour
         auto manager = std::make_unique<BehaviourManager>(index, std::move(list));
         _allVehiclesData->Add(*vehicle, std::move(movement), std::move(manager), std::move(blinkers));
         vehicle->listIndex = index;
-        float kmh = world().random().Range(float(vehicle->minPossibleSpeed),
-                                           float(std::max(vehicle->minPossibleSpeed, vehicle->maxPossibleSpeed)));
+        float kmh = world().random("traffic").Range(
+            float(vehicle->minPossibleSpeed), float(std::max(vehicle->minPossibleSpeed, vehicle->maxPossibleSpeed)));
         vehicle->SetMaxSpeed(kmh);
     }
     if (_allVehiclesData->count() == 0 && count > 0)
@@ -237,7 +237,7 @@ int TrafficManager::ChooseNext(int waypointIndex, int v) {
         if (n < 8) options[n++] = next;
     }
     if (n == 0) return -1;
-    return options[world().random().Range(0, n)];
+    return options[world().random("traffic").Range(0, n)];
 }
 
 void TrafficManager::ExtendPath(int v) {
