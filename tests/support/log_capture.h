@@ -13,6 +13,7 @@ class LogCapture {
 public:
     LogCapture() {
         id_ = log::AddSink([this](log::Level level, std::string_view line) {
+            lines.emplace_back(line);
             if (level == log::Level::Error) errors.emplace_back(line);
         });
     }
@@ -27,7 +28,15 @@ public:
         return all;
     }
 
+    /// Whether any line, of any level, contains `text`.
+    bool Has(std::string_view text) const {
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+
     std::vector<std::string> errors;
+    std::vector<std::string> lines;  ///< Every line, of every level.
 
 private:
     int id_ = 0;

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "app/drive/named_place.h"
 #include "app/drive/paths.h"
@@ -91,6 +93,19 @@ bool Compare(const Value& actual, const std::string& op, const Value& wanted) {
     return a >= b;
 }
 
+/// Values a script kept with `keep NAME PATH`, for later comparisons as $NAME; they last across a restart.
+std::map<std::string, Value, std::less<>>& Kept() {
+    static std::map<std::string, Value, std::less<>> kept;
+    return kept;
+}
+
+/// A value as a script writes it; $NAME is a kept value (a plain string until it is kept).
+Value ScriptValue(const std::string& text) {
+    if (text.size() > 1 && text[0] == '$')
+        if (auto it = Kept().find(std::string_view(text).substr(1)); it != Kept().end()) return it->second;
+    return ParseValue(text);
+}
+
 /// A comparison as a script writes it: PATH OP VALUE, or PATH ~ VALUE TOLERANCE.
 struct Condition {
     std::string path;
@@ -116,7 +131,7 @@ struct Condition {
         } else if (!IsOperator(out.op)) {
             return fmt::format("unknown operator '{}' (one of == != < <= > >= ~)", out.op);
         }
-        out.wanted = ParseValue(value);
+        out.wanted = ScriptValue(value);
         return {};
     }
 
@@ -209,6 +224,47 @@ Outcome RunUntil(Driver& driver, const ScriptLine& line) {
     }
 }
 
+// tap KEY every S until PATH OP VALUE within S
+
+std::string CheckTapUntil(const ScriptLine& line) {
+    double every = 0;
+    if (line.words.size() < 5 || eng::KeyFromName(line.words[1]) == eng::Key::None || line.words[2] != "every" ||
+        !ParseNumber(line.words[3], every) || every <= 0 || line.words[4] != "until")
+        return "wanted tap KEY every SECONDS until PATH OP VALUE within SECONDS";
+    size_t within = WithinIndex(line);
+    double seconds = 0;
+    if (within < 5 || within + 2 != line.words.size() || !ParseNumber(line.words[within + 1], seconds) || seconds < 0 ||
+        seconds > kMostSeconds)
+        return "wanted ... within SECONDS at the end, 0 to 1000000";
+    Condition c;
+    return Condition::Parse(line.words, 5, within, c);
+}
+
+/// Presses and releases the key at once and then every S, until the condition holds: a fight is won by
+/// pressing until the enemy is down, however many blows it takes.
+Outcome RunTapUntil(Driver& driver, const ScriptLine& line) {
+    const eng::Key key = eng::KeyFromName(line.words[1]);
+    double every = 0, seconds = 0;
+    ParseNumber(line.words[3], every);
+    size_t within = WithinIndex(line);
+    ParseNumber(line.words[within + 1], seconds);
+    Condition c;
+    Condition::Parse(line.words, 5, within, c);
+    const int frames = driver.FramesFor(seconds), period = std::max(1, driver.FramesFor(every));
+    for (int frame = 0;; ++frame) {
+        Reading reading = ReadPath(driver, c.path);
+        if (!reading.bad.empty()) return Outcome::BadLine(reading.bad);
+        if (c.Holds(reading)) return Outcome::Pass();
+        if (frame == frames || driver.contentFailed())
+            return Outcome::Fail(fmt::format("{} within {} s", c.Failure(reading), seconds));
+        if (frame % period == 0) {
+            driver.world().input().KeyEvent(key, true);
+            driver.ReleaseAfterFrame(int(key));
+        }
+        driver.Frame();
+    }
+}
+
 // print PATH
 
 std::string CheckPrint(const ScriptLine& line) {
@@ -221,6 +277,22 @@ Outcome RunPrint(Driver& driver, const ScriptLine& line) {
     if (!reading.bad.empty()) return Outcome::BadLine(reading.bad);
     std::printf("%s = %s\n", line.words[1].c_str(), eng::WriteJson(reading.value, false).c_str());
     std::fflush(stdout);
+    return Outcome::Pass();
+}
+
+// keep NAME PATH
+
+std::string CheckKeep(const ScriptLine& line) {
+    if (std::string problem = ExpectWords(line, 2, 2); !problem.empty()) return problem;
+    return CheckPath(line.words[2]);
+}
+
+Outcome RunKeep(Driver& driver, const ScriptLine& line) {
+    Reading reading = ReadPath(driver, line.words[2]);
+    if (!reading.bad.empty()) return Outcome::BadLine(reading.bad);
+    if (!reading.missing.empty())
+        return Outcome::Fail(fmt::format("nothing to keep at {}: {}", line.words[2], reading.missing));
+    Kept()[line.words[1]] = reading.value;
     return Outcome::Pass();
 }
 
@@ -272,10 +344,18 @@ Outcome RunMouse(Driver& driver, const ScriptLine& line) {
 }
 
 std::string CheckLook(const ScriptLine& line) {
-    if (std::string problem = ExpectWords(line, 2, 2); !problem.empty()) return problem;
     double dx = 0, dy = 0;
-    if (!ParseNumber(line.words[1], dx) || !ParseNumber(line.words[2], dy)) return "wanted two numbers of pixels";
-    return {};
+    if (line.words.size() < 3 || !ParseNumber(line.words[1], dx) || !ParseNumber(line.words[2], dy))
+        return "wanted two numbers of pixels";
+    if (line.words.size() == 3) return {};
+    // look DX DY until PATH OP VALUE within S: the same turn every frame until the condition holds.
+    size_t within = WithinIndex(line);
+    double seconds = 0;
+    if (line.words[3] != "until" || within < 4 || within + 2 != line.words.size() ||
+        !ParseNumber(line.words[within + 1], seconds) || seconds < 0 || seconds > kMostSeconds)
+        return "wanted look DX DY, or look DX DY until PATH OP VALUE within SECONDS";
+    Condition c;
+    return Condition::Parse(line.words, 4, within, c);
 }
 
 void Look(Driver& driver, eng::Vec2 delta) {
@@ -287,8 +367,26 @@ Outcome RunLook(Driver& driver, const ScriptLine& line) {
     double dx = 0, dy = 0;
     ParseNumber(line.words[1], dx);
     ParseNumber(line.words[2], dy);
-    Look(driver, eng::Vec2(float(dx), float(dy)));
-    return Outcome::Pass();
+    const eng::Vec2 delta{float(dx), float(dy)};
+    if (line.words.size() == 3) {
+        Look(driver, delta);
+        return Outcome::Pass();
+    }
+    size_t within = WithinIndex(line);
+    Condition c;
+    Condition::Parse(line.words, 4, within, c);
+    double seconds = 0;
+    ParseNumber(line.words[within + 1], seconds);
+    const int frames = driver.FramesFor(seconds);
+    for (int frame = 0;; ++frame) {
+        Reading reading = ReadPath(driver, c.path);
+        if (!reading.bad.empty()) return Outcome::BadLine(reading.bad);
+        if (c.Holds(reading)) return Outcome::Pass();
+        if (frame == frames || driver.contentFailed())
+            return Outcome::Fail(fmt::format("{} within {} s", c.Failure(reading), seconds));
+        Look(driver, delta);
+        driver.Frame();
+    }
 }
 
 // goto PLACE, spawn TEMPLATE X Y Z
@@ -456,11 +554,13 @@ const CommandRegistration wait("wait", {"wait S", CheckSeconds, RunWait});
 const CommandRegistration until("until", {"until PATH OP VALUE within S", CheckUntil, RunUntil});
 const CommandRegistration expect("expect",
                                  {"expect PATH OP VALUE | expect PATH ~ VALUE TOLERANCE", CheckExpect, RunExpect});
+const CommandRegistration tapUntil("tap", {"tap KEY every S until PATH OP VALUE within S", CheckTapUntil, RunTapUntil});
 const CommandRegistration print("print", {"print PATH", CheckPrint, RunPrint});
+const CommandRegistration keep("keep", {"keep NAME PATH", CheckKeep, RunKeep});
 const CommandRegistration set("set", {"set PATH VALUE", CheckSet, RunSet});
 const CommandRegistration key("key", {"key NAME down|up|tap", CheckKey, RunKey});
 const CommandRegistration mouse("mouse", {"mouse left|right down|up|tap", CheckMouse, RunMouse});
-const CommandRegistration look("look", {"look DX DY", CheckLook, RunLook});
+const CommandRegistration look("look", {"look DX DY [until PATH OP VALUE within S]", CheckLook, RunLook});
 const CommandRegistration goTo("goto", {"goto PLACE", CheckOneWord, RunGoto});
 const CommandRegistration spawn("spawn", {"spawn TEMPLATE X Y Z", CheckSpawn, RunSpawn});
 const CommandRegistration monkey("monkey", {"monkey S", CheckSeconds, RunMonkey});

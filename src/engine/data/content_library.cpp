@@ -352,6 +352,7 @@ void SceneLoading::Finish() {
         failed_ = true;
     } else {
         w.builder.Activate();
+        library_.world().SceneLoaded();
     }
     finished_ = true;
 }

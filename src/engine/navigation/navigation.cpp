@@ -107,6 +107,10 @@ void Navigation::Animate(World& world, float dt) {
     crowd_->Step(agents_, dt);
 }
 
+void Navigation::OnSceneLoaded(World& world) {
+    baked_ = false;
+}
+
 void Navigation::OnSceneUnloading(World& world) {
     baked_ = false;
     UseMesh(std::make_unique<NavMesh>(), false);

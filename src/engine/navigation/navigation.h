@@ -60,6 +60,8 @@ public:
     void BeginFrame(World& world) override;
     void Animate(World& world, float dt) override;
     void OnSceneUnloading(World& world) override;
+    /// A scene loaded over several frames was still inactive when the first of them baked: bake it again.
+    void OnSceneLoaded(World& world) override;
 
 private:
     friend class NavAgent;

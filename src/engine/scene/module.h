@@ -32,6 +32,8 @@ public:
     virtual void OnObjectDestroying(Object& object) {}
     /// Before and after a scene is unloaded.
     virtual void OnSceneUnloading(World& world) {}
+    /// Once a scene built over several frames has been switched on, all of it at once.
+    virtual void OnSceneLoaded(World& world) {}
 };
 
 }  // namespace eng

@@ -81,7 +81,13 @@ public:
     const Time& time() const { return time_; }
     CalendarClock& calendar() { return *calendar_; }
     void SetCalendar(std::unique_ptr<CalendarClock> clock) { calendar_ = std::move(clock); }
+    /// The game's shared sequence: gameplay draws that a player's choices lead to.
     Random& random() { return random_; }
+    /// A sequence of its own for one system (walkers, effects, ...), seeded from the world's seed and the name, so
+    /// draws elsewhere never shift it: new content cannot move the pedestrians.
+    Random& random(std::string_view stream);
+    /// Seeds the shared sequence and every named one from `seed`.
+    void SeedRandom(uint64_t seed);
     Layers& layers() { return layers_; }
     RoutineScheduler& routines() { return routines_; }
 
@@ -114,6 +120,8 @@ public:
     void UnloadScene();
     /// Called by the scene loader: objects created from now on belong to a new scene of this name.
     void BeginScene(std::string name);
+    /// Called by the scene loader when a scene built over several frames is in place and active.
+    void SceneLoaded();
 
     /// Runs pending start hooks now (normally at the start of the frame's updates).
     void RunPendingStarts();
@@ -177,6 +185,8 @@ private:
     double fixedAccumulator_ = 0;
     std::unique_ptr<CalendarClock> calendar_;
     Random random_;
+    uint64_t randomSeed_ = 1;
+    std::vector<std::pair<std::string, std::unique_ptr<Random>>> randomStreams_;
     Layers layers_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Prefs> prefs_;

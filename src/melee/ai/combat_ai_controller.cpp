@@ -143,6 +143,7 @@ void CombatAIController::OnUpdate() {
     if (fighter && fighter->Target() && timer >= kDistanceRefresh) {
         timer = 0;
         DistanceToTarget = eng::Distance(transform().position(), fighter->Target()->transform().position());
+        distanceMeasured = true;
     }
     StateMachine->Execute();
     UpdateMovementParameters(dt);

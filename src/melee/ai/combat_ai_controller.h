@@ -60,6 +60,7 @@ public:
     float CombatMovementTimer = 0;  ///< s in the current combat-movement stay.
     float TimeSinceLastAttack = 0;  ///< s.
     float DistanceToTarget = 0;     ///< m at the last refresh.
+    bool distanceMeasured = false;  ///< Whether DistanceToTarget has been refreshed at least once.
     float blockingTimer = 0;        ///< s left of a block the brain chose.
 
     std::unique_ptr<QM_Core::StateMachine<CombatAIController*>> StateMachine;
@@ -91,6 +92,8 @@ public:
     /// Gives the fighter a target and goes for it, unless the fighter is dead.
     void SetTarget(FighterCore* target);
 
+    /// False until the first refresh: DistanceToTarget reads 0 before it.
+    bool HasMeasuredDistance() const { return distanceMeasured; }
     AICombatType GetAICombatType() const { return aiCombatType; }
     /// Moves the AI to the registry's list of its new type.
     void SetAICombatType(AICombatType type);

@@ -1,5 +1,6 @@
 #include "missions/session/game_manager_zorv.h"
 
+#include "common/ports/port.h"
 #include "engine/data/fields.h"
 #include "engine/math/random.h"
 #include "engine/scene/registry.h"
@@ -36,6 +37,7 @@ void GameManagerZorv::Describe(eng::Fields& f) {
 
 void GameManagerZorv::OnCreate() {
     instance_.Reset(this);
+    Port<IMissionFlags>::Register(*this);
     world().time().timeScale = 1;
 }
 
@@ -52,6 +54,7 @@ void GameManagerZorv::OnDestroy() {
     OnMissionCompleteEvent.Remove(this, &GameManagerZorv::OnMissionComplete);
     OnMissionEndEvent.Remove(this, &GameManagerZorv::OnMissionEnd);
     StopAutoMissionTimer();
+    Port<IMissionFlags>::Unregister(*this);
     if (instance_.Get() == this) {
         instance_.Reset();
         ClearStaticEvents();

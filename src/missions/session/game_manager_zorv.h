@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ports/mission_flags.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
@@ -18,7 +19,7 @@ class GameMissionsHolder;
 class DeliveryMissionsDataConfig;
 class FindCatMissionDataConfig;
 
-class GameManagerZorv final : public eng::Component {
+class GameManagerZorv final : public eng::Component, public IMissionFlags {
 public:
     static constexpr float kSelectDelay = 3;  ///< s after the scene starts until each kind selects its point.
 
@@ -51,6 +52,7 @@ public:
                                                       "Head to the marked point to start"};
 
     static GameManagerZorv* instance() { return instance_.Get(); }
+    bool IsInArena() const override { return isInArena; }
 
     void Describe(eng::Fields& f) override;
     void OnCreate() override;

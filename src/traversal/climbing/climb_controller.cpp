@@ -169,11 +169,19 @@ void ClimbController::HangingStep() {
         a->SetBool(P::BackJumpMode, true);
     if (a) a->SetFloat(P::BackJumpDir, eng::Clamp(turn, -1, 1), 0.2f, 2 * DeltaTime());
 
-    // The leap away from a hang along the stick or the camera belongs to the parkour system's predictive jumps;
-    // these presses are theirs, and climbing leaves them alone.
+    // The leap away from the hang, along the stick or else along the look.
     bool moving = eng::SqrLength(moveDir) >= 1e-10f;
-    if (buttons.JumpFromHang()) return;
-    if (buttons.Jump() && !moving) return;
+    if (buttons.JumpFromHang()) {
+        if (moving)
+            parkour.HandlePredictiveBackJump(eng::Flat(moveDir));
+        else if (buttons.Jump())
+            parkour.HandlePredictiveBackJump(eng::Flat(look));
+        return;
+    }
+    if (buttons.Jump() && !moving) {
+        parkour.HandlePredictiveBackJump(eng::Flat(look));
+        return;
+    }
 
     if (buttons.Drop() && !parkour.InAction) {
         if (IsZero(in)) DropFromPoint();
@@ -357,8 +365,14 @@ bool ClimbController::ClimbToPoint(ClimbPoint* newPoint, eng::Vec3, std::string,
     bool braced = Braced(newPoint);
     ParkourController* parkour = parkourController.Get();
     bool hanging = parkour && parkour->IsHanging;
-    if (far) {
-        // Far points are reached by the parkour system's predictive leaps, which take over from here.
+    if (far && parkour) {
+        // Far points are reached by the parkour system's leaps: a push off the wall from a hang, else a flight.
+        int climbTransition = braced ? 0 : 1;
+        eng::Ref<ClimbPoint> target(newPoint);
+        if (hanging)
+            parkour->StartMove(parkour->DoPredictiveBackJump(std::nullopt, target, climbTransition, combo));
+        else
+            parkour->StartMove(parkour->DoPredictiveClimb(target, climbTransition, "", 0.2f));
         return true;
     }
     if (hanging) {

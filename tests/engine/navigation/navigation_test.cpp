@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "engine/data/content_library.h"
 #include "engine/navigation/nav_fixture.h"
 #include "engine/navigation/nav_link.h"
 #include "engine/physics/box_collider.h"
@@ -161,6 +163,25 @@ TEST(Navigation, BakesFromTheStaticCollidersOfTheScene) {
     }
     EXPECT_GT(farthest, 6);  // round the end of the wall
     EXPECT_LT(Distance(agent.transform().position(), {1, 0, 8}), 0.06f);
+}
+
+TEST(Navigation, ASceneLoadedOverFramesIsBakedOnceAllOfItIsActive) {
+    SceneFixture s;
+    s.world.AddModule(std::make_unique<Physics>());
+    Navigation& nav = s.world.AddModule(std::make_unique<Navigation>());
+    // Enough roots that the load takes several frames, during which none of them is active yet.
+    std::string objects =
+        R"({"name": "Ground", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}})";
+    for (int i = 0; i < 30; ++i)
+        objects += R"(, {"name": "Thing"})";
+    s.AddContent("scenes/Yard", R"({"objects": [)" + objects + "]}");
+    auto loading = s.Content().LoadSceneAsync("Yard");
+    for (int i = 0; i < 20 && !loading->done(); ++i)
+        s.Frame();
+    ASSERT_TRUE(loading->done());
+    s.Frame();
+    NavHit hit;
+    EXPECT_TRUE(nav.NearestPoint({3, 0, 3}, 0.2f, hit)) << "the ground that came in at the end is walkable";
 }
 
 TEST(Navigation, ANewMeshTakesTheAgentsAndTheirDestinations) {

@@ -55,6 +55,7 @@ struct AIFixture : FighterFixture {
         player->targetLayer = 1u << kEnemyLayer;
         player->isPlayer = true;
         player->transform().SetPosition({0, 0, 10});
+        player->object().Add<eng::CharacterCapsule>().center = {0, 0.9f, 0};
         registry = &Create("Registry").Add<CombatAIManager>();
         registry->player.Reset(player);
     }

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "core/damage/damagable.h"
 #include "core/player/hero_fixture.h"
 #include "engine/render/camera.h"
 #include "traversal/climbing/climb_controller.h"
@@ -21,6 +22,7 @@ public:
         camera->transform().SetPosition({0, 3, -6});
         camera->Add<eng::Camera>();
         MakeHero(heroAt, [this](QM_ThirdPerson::LocomotionController&) {
+            damagable = &hero->Add<QM_Core::Damagable>();
             buttons = &hero->Add<ParkourInputManager>();
             parkour = &hero->Add<ParkourController>();
             climb = &hero->Add<ClimbController>();
@@ -56,6 +58,7 @@ public:
     }
 
     eng::Object* camera = nullptr;
+    QM_Core::Damagable* damagable = nullptr;
     ParkourInputManager* buttons = nullptr;
     ParkourController* parkour = nullptr;
     ClimbController* climb = nullptr;

@@ -1,0 +1,24 @@
+#include "city/npcs/arm_explosive.h"
+
+#include "engine/data/content_library.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "shooter/projectiles/shooter_ammo.h"
+#include "shooter/projectiles/shooter_ammo_object.h"
+
+namespace OpenWorldZorv {
+
+void ArmExplosive(eng::World& world, QM_ShooterSystem::ShooterAmmo* ammo, eng::Vec3 position) {
+    auto* content = eng::ContentLibrary::Of(world);
+    if (!ammo || ammo->ammo.empty() || !content) return;
+    eng::Object* copy = content->Instantiate(ammo->ammo, position, eng::Identity());
+    if (!copy) return;
+    if (auto* shot = copy->GetInChildren<QM_ShooterSystem::ShooterAmmoObject>(true)) {
+        shot->Ammo = ammo;
+        shot->SetRootObject(*copy);
+        shot->ReadyToPerform = true;
+        shot->object().SetActive(true);
+    }
+}
+
+}  // namespace OpenWorldZorv

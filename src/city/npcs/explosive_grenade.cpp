@@ -1,0 +1,34 @@
+#include "city/npcs/explosive_grenade.h"
+
+#include "city/npcs/arm_explosive.h"
+#include "engine/data/fields.h"
+#include "engine/math/random.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "shooter/projectiles/shooter_ammo.h"
+
+namespace OpenWorldZorv {
+namespace {
+eng::ComponentRegistration<ExplosiveGrenade> registration("ExplosiveGrenade");
+}
+
+void ExplosiveGrenade::Describe(eng::Fields& f) {
+    f("explosiveAmmo", explosiveAmmo);
+    f("onExplode", onExplode);
+    f("MinExplodeTime", MinExplodeTime, {.unit = "s", .min = 0});
+    f("MaxExplodeTime", MaxExplodeTime, {.unit = "s", .min = 0});
+    f.Method("Explode", &ExplosiveGrenade::Explode);
+}
+
+void ExplosiveGrenade::OnStart() {
+    CallLater("Explode", world().random().Range(MinExplodeTime, MaxExplodeTime), &ExplosiveGrenade::Explode);
+}
+
+void ExplosiveGrenade::Explode() {
+    ArmExplosive(world(), explosiveAmmo, transform().position());
+    onExplode.Raise();
+    world().Destroy(object());
+}
+
+}  // namespace OpenWorldZorv
