@@ -109,10 +109,20 @@ void RagdollActivator::ActivateRagdoll() {
     CallLater("ReEnableBike", kReEnableSeconds, &RagdollActivator::ReEnableBike);
 }
 
+void RagdollActivator::OnFixedStep() {
+    if (const eng::RigidBody* body = bikeRigidbody.Get()) {
+        velocityBeforeStep_ = body->velocity();
+        angularVelocityBeforeStep_ = body->angularVelocity();
+    }
+}
+
 void RagdollActivator::CopyRiderPose(eng::Object& copy) {
     eng::Animator* from = characterAnimator.Get();
     eng::Animator* to = copy.GetInChildren<eng::Animator>(true);
-    if (!from || !to) return;
+    if (!to) return;
+    // The limp rider is posed by his bones' bodies from now on, not by clips.
+    to->SetEnabled(false);
+    if (!from) return;
     for (int i = 0; i < eng::kBoneCount; ++i) {
         eng::Transform* source = from->GetBone(eng::Bone(i));
         eng::Transform* bone = to->GetBone(eng::Bone(i));
@@ -121,13 +131,13 @@ void RagdollActivator::CopyRiderPose(eng::Object& copy) {
 }
 
 void RagdollActivator::CarryVelocity(eng::Object& copy) {
-    const eng::RigidBody* body = bikeRigidbody.Get();
-    if (!body) return;
+    // A crash is seen after the step that solved the knock, when the wall has already stopped the bike: the copies
+    // fly on with the speed it had coming in.
     std::vector<eng::RigidBody*> bodies;
     copy.GetAllInChildren(bodies, true);
     for (eng::RigidBody* b : bodies) {
-        b->SetVelocity(body->velocity());
-        b->SetAngularVelocity(body->angularVelocity());
+        b->SetVelocity(velocityBeforeStep_);
+        b->SetAngularVelocity(angularVelocityBeforeStep_);
     }
 }
 

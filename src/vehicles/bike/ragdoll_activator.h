@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
@@ -45,6 +46,7 @@ public:
     void Describe(eng::Fields& f) override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnFixedStep() override;
     void OnContactEnter(const eng::Contact& contact) override;
 
     void ActivateRagdoll();
@@ -65,6 +67,9 @@ private:
     void CopyRiderPose(eng::Object& copy);
     void CarryVelocity(eng::Object& copy);
     void DestroyCopies();
+
+    eng::Vec3 velocityBeforeStep_{0};         ///< m/s, the body's as the last step began.
+    eng::Vec3 angularVelocityBeforeStep_{0};  ///< Degrees a second.
 };
 
 }  // namespace Tulmen_Pro

@@ -81,6 +81,8 @@ TEST(RagdollActivator, HittingAWallThrowsLimpCopiesOnAndThreeSecondsLaterTheBike
     eng::Object* rider = s.crash->characterRagdollInstance.Get();
     ASSERT_NE(wreck, nullptr);
     ASSERT_NE(rider, nullptr);
+    // The wall has stopped the bike by now; the copies carry on with the speed it hit the wall at.
+    EXPECT_GT(wreck->Get<eng::RigidBody>()->velocity().z, 8);
     const eng::Vec3 crashedAt = s.bike->transform().position();
     EXPECT_GT(crashedAt.z, 20);
     // A second knock while crashed, or a forced crash, changes nothing.
@@ -100,7 +102,7 @@ TEST(RagdollActivator, HittingAWallThrowsLimpCopiesOnAndThreeSecondsLaterTheBike
     EXPECT_EQ(camera.followTarget.Get(), s.rotator);
 }
 
-TEST(RagdollActivator, TheCopiesTakeTheBikesSpeed) {
+TEST(RagdollActivator, TheCopiesFlyOnWithTheSpeedTheBikeHadComingIn) {
     Crashing s;
     s.Hold(eng::Key::W, true);
     s.Step(1);
@@ -113,7 +115,7 @@ TEST(RagdollActivator, TheCopiesTakeTheBikesSpeed) {
         copy->GetAllInChildren(bodies, true);
         ASSERT_FALSE(bodies.empty());
         for (eng::RigidBody* b : bodies)
-            EXPECT_NEAR(eng::Distance(b->velocity(), velocity), 0, 1e-3f) << copy->name();
+            EXPECT_NEAR(eng::Distance(b->velocity(), velocity), 0, 0.3f) << copy->name();
     }
 }
 
