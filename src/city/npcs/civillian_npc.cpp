@@ -102,7 +102,7 @@ void CivillianNPC::HandleHit(QM_CombatCore::FighterCore* attacker) {
         return;
     }
     if (CurrentHealth() <= 0) return;
-    if (world().random().Range(0, 2) == 1)
+    if (world().random("civilians").Range(0, 2) == 1)
         ReplaceWithFighter(attacker);
     else
         StartFlight();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -186,7 +187,9 @@ TEST(Civilians, AFleeingCivilianTakenBackByThePoolEndsItsFlightAndIsIdleAgain) {
     EXPECT_FALSE(p->Excluded);
     EXPECT_TRUE(p->enabled());
     EXPECT_FALSE(fleeing->object().Get<eng::NavAgent>()->enabled());
-    EXPECT_TRUE(c.pool().GetExcludedPedestrianList().empty());
+    // Civilians hurt before it may have turned on the attacker and be excluded still; this one is not.
+    auto excluded = c.pool().GetExcludedPedestrianList();
+    EXPECT_EQ(std::find(excluded.begin(), excluded.end(), p), excluded.end());
 }
 
 }  // namespace
