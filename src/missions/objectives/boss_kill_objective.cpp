@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/npcs/enemy_npc.h"
 #include "common/audio/sound.h"
 #include "common/audio/sound_manager_zorv.h"
 #include "common/game_debug_zorv.h"
@@ -54,8 +55,7 @@ void BossKillObjective::Describe(eng::Fields& f) {
 }
 
 void BossKillObjective::OnDestroy() {
-    for (auto& enemy : spawnedEnemies_)
-        if (enemy) enemy->OnDeath.Remove(this, &BossKillObjective::HandleEnemyKilled);
+    EnemyNPC::OnEnemyKilled.Remove(this, &BossKillObjective::HandleEnemyKilled);
 }
 
 void BossKillObjective::InitializeObjective() {
@@ -65,7 +65,9 @@ void BossKillObjective::InitializeObjective() {
 }
 
 void BossKillObjective::StartObjective() {
-    if (auto* hud = GameUiManagerZorv::instance())
+    EnemyNPC::OnEnemyKilled.Remove(this, &BossKillObjective::HandleEnemyKilled);
+    EnemyNPC::OnEnemyKilled.Add(this, &BossKillObjective::HandleEnemyKilled);
+    if (auto* hud = GameUiManagerZorv::instance(); hud && !objectivesText.empty())
         hud->ShowObjectiveText(objectivesText[size_t(world().random().Range(0, int(objectivesText.size())))]);
     spawnCoroutine_ = StartRoutine(SpawnBossSequence());
 }
@@ -101,16 +103,17 @@ eng::Routine BossKillObjective::SpawnBossSequence() {
         co_return;
     }
     boss->SetActive(true);
-    if (auto* fighter = boss->GetInChildren<QM_CombatCore::FighterCore>(true)) {
-        fighter->OnDeath.Add(this, &BossKillObjective::HandleEnemyKilled);
-        spawnedEnemies_.emplace_back(fighter);
-    }
-    if (auto* graph = boss->Get<QM_Core::AnimGraph>())
-        graph->Crossfade(static_cast<eng::Clip*>(PortalJumpClip), nullptr, true, QM_Core::Mask::Null, false, 0.2f,
-                         0.1f, 1);
+    if (auto* enemy = boss->Get<EnemyNPC>())
+        spawnedEnemies_.emplace_back(enemy);
+    else
+        GameDebugZorv::LogWarning("[BossKill] {} has no EnemyNPC; its death will not count", kind);
+    if (auto* graph = boss->Get<QM_Core::AnimGraph>(); graph && PortalJumpClip.clip)
+        graph->Crossfade(static_cast<eng::Clip*>(PortalJumpClip), nullptr, true, QM_Core::Mask::Null, false, 0.2f, 0.1f,
+                         1, {}, {}, false);
     if (auto* tweens = world().module<eng::Tweens>()) {
         eng::Transform& body = boss->transform();
-        tweens->Jump(body, body.position() + body.forward() * kLeapDistance, kLeapHeight, 1, PortalJumpClip.length() / 2)
+        tweens
+            ->Jump(body, body.position() + body.forward() * kLeapDistance, kLeapHeight, 1, PortalJumpClip.length() / 2)
             .SetEase(eng::Ease::InOutSine);
     }
     spawnCoroutine_ = {};
@@ -137,7 +140,8 @@ eng::Routine BossKillObjective::BossCinematicRoutine() {
     if (shot) shot->fieldOfView = kShotStartFieldOfView - kShotZoom;
     co_await eng::Seconds(kShotHold);
     RestoreAfterShot();
-    QM_CombatCore::FighterCore* bossFighter = spawnedEnemies_.empty() ? nullptr : spawnedEnemies_.front().Get();
+    EnemyNPC* first = spawnedEnemies_.empty() ? nullptr : spawnedEnemies_.front().Get();
+    auto* bossFighter = first ? first->Get<QM_CombatCore::FighterCore>() : nullptr;
     eng::Object* hero = Hero();
     auto* heroFighter = hero ? hero->Get<QM_CombatCore::FighterCore>() : nullptr;
     if (heroFighter && bossFighter) {
@@ -160,21 +164,22 @@ void BossKillObjective::RestoreAfterShot() {
     hiddenHero_.Reset();
 }
 
-void BossKillObjective::HandleEnemyKilled(QM_CombatCore::FighterCore* enemy) {
+void BossKillObjective::HandleEnemyKilled(EnemyNPC* enemy) {
     auto it = std::find_if(spawnedEnemies_.begin(), spawnedEnemies_.end(),
-                           [enemy](const eng::Ref<QM_CombatCore::FighterCore>& e) { return e.Get() == enemy; });
+                           [enemy](const eng::Ref<EnemyNPC>& e) { return e.Raw() == enemy; });
     if (!enemy || it == spawnedEnemies_.end()) return;
-    enemy->OnDeath.Remove(this, &BossKillObjective::HandleEnemyKilled);
     ++killCount_;
     spawnedEnemies_.erase(it);
     if (auto* tweens = world().module<eng::Tweens>()) tweens->KillAll(enemy->transform());
     world().Destroy(enemy->object(), kBodyRemoveDelay);
     PlayFlat(BossKilledSound, enemy->transform().position());
     if (!spawnedEnemies_.empty()) return;
+    EnemyNPC::OnEnemyKilled.Remove(this, &BossKillObjective::HandleEnemyKilled);
     CompleteObjective();
 }
 
 void BossKillObjective::ResetObjectives() {
+    EnemyNPC::OnEnemyKilled.Remove(this, &BossKillObjective::HandleEnemyKilled);
     const bool inShot = bool(cinematicCoroutine_) || bool(cinematicCamera_) || bool(hiddenHero_);
     StopAllCoroutinesClean();
     // Stopped mid-entrance, the shot would leave the camera off, the hero and his controls hidden and its camera
@@ -196,7 +201,6 @@ void BossKillObjective::CleanupEnemies() {
     auto* tweens = world().module<eng::Tweens>();
     for (auto& enemy : spawnedEnemies_) {
         if (!enemy) continue;
-        enemy->OnDeath.Remove(this, &BossKillObjective::HandleEnemyKilled);
         if (tweens) tweens->KillAll(enemy->transform());
         world().Destroy(enemy->object());
     }

@@ -3,7 +3,6 @@
 // slowly zooms in on the spot and the boss leaps out; when the shot ends the hero is back, the boss goes for him,
 // and the step completes once every enemy it spawned has died.
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -17,12 +16,9 @@ class Camera;
 class ParticleSystem;
 }  // namespace eng
 
-namespace QM_CombatCore {
-class FighterCore;
-}
-
 namespace OpenWorldZorv {
 
+class EnemyNPC;
 class GameEnemiesType;
 class Sound;
 
@@ -45,8 +41,8 @@ public:
     float cameraOrbitDuration = 4;    ///< s of the zoom.
     Sound* BossAppearSound = nullptr;
     Sound* BossKilledSound = nullptr;
-    std::array<std::string, 4> objectivesText{"Defeat the Boss!", "A powerful enemy approaches \u2013 take them down!",
-                                              "Boss incoming! Fight for your life!", "Eliminate the Boss!"};
+    std::vector<std::string> objectivesText{"Defeat the Boss!", "A powerful enemy approaches \u2013 take them down!",
+                                            "Boss incoming! Fight for your life!", "Eliminate the Boss!"};
 
     void Describe(eng::Fields& f) override;
     void OnDestroy() override;
@@ -56,8 +52,8 @@ public:
     void UpdateObjective() override {}
     void ResetObjectives() override;
 
-    /// The death of a fighter this step spawned; the city's others are not counted.
-    void HandleEnemyKilled(QM_CombatCore::FighterCore* enemy);
+    /// The death of an enemy this step spawned; the city's others are not counted.
+    void HandleEnemyKilled(EnemyNPC* enemy);
     int killCount() const { return killCount_; }
     size_t enemiesLeft() const { return spawnedEnemies_.size(); }
 
@@ -69,7 +65,7 @@ private:
     /// What the shot took away: the main camera, the shot's own camera, the portal, the hero and his controls.
     void RestoreAfterShot();
 
-    std::vector<eng::Ref<QM_CombatCore::FighterCore>> spawnedEnemies_;
+    std::vector<eng::Ref<EnemyNPC>> spawnedEnemies_;
     int killCount_ = 0;
     eng::RoutineHandle spawnCoroutine_;
     eng::RoutineHandle cinematicCoroutine_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "city/npcs/enemy_npc.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_group.h"
 #include "melee/combat_core/fighter_core.h"
@@ -22,7 +23,8 @@ struct BossKillTest : ::testing::Test {
     int completions = 0;
 
     BossKillTest() {
-        m.s.AddContent("test/Boss", R"({"name": "Boss", "components": {"Damagable": {}, "FighterCore": {}}})");
+        m.s.AddContent("test/Boss",
+                       R"({"name": "Boss", "components": {"Damagable": {}, "FighterCore": {}, "EnemyNPC": {}}})");
         bosses.Enemies = {"test/Boss"};
         m.hero->Add<FighterCore>();
         main = &m.s.Create("MainCamera").Add<eng::Camera>();
@@ -38,6 +40,7 @@ struct BossKillTest : ::testing::Test {
         boss->OnObjectiveCompleted.Add([this](MissionObjective*) { ++completions; });
         m.s.Frame();
     }
+    ~BossKillTest() override { EnemyNPC::OnEnemyKilled.Clear(); }
     eng::Camera* Shot() {
         eng::Object* shot = m.s.world.Find(BossKillObjective::kCinematicCameraName);
         return shot ? shot->Get<eng::Camera>() : nullptr;
@@ -74,12 +77,13 @@ TEST_F(BossKillTest, TheEntranceZoomsInHidesTheHeroAndGivesHimBackToABossThatGoe
     ASSERT_EQ(Boss()->TargetsInRange.size(), 1u);
     EXPECT_EQ(Boss()->TargetsInRange[0].Get(), m.hero->Get<FighterCore>());
 
-    FighterCore& stranger = m.s.Create("Stranger").Add<FighterCore>();
-    stranger.OnDeath.Raise(&stranger);
+    EnemyNPC& stranger = m.s.Create("Stranger").Add<EnemyNPC>();
+    EnemyNPC::OnEnemyKilled.Raise(&stranger);
     EXPECT_EQ(completions, 0) << "another enemy of the city changes nothing";
     eng::Ref<FighterCore> body(Boss());
-    body->OnDeath.Raise(body.Get());
-    EXPECT_EQ(completions, 1);
+    EnemyNPC::OnEnemyKilled.Raise(body->Get<EnemyNPC>());
+    EnemyNPC::OnEnemyKilled.Raise(body->Get<EnemyNPC>());
+    EXPECT_EQ(completions, 1) << "one completion, however often the death is told";
     m.s.Step(5.9);
     EXPECT_TRUE(body);
     m.s.Step(0.2);
