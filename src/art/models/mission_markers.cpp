@@ -46,6 +46,29 @@ void RunRing(eng::Mesh& m) {
     Hoop(k, 1.5f, 1.6f, 0.16f, 32, kRingBlue, true);
 }
 
+constexpr Color kPortalStone{0.3f, 0.28f, 0.36f, 1};
+constexpr Color kPortalTrim{0.55f, 0.5f, 0.62f, 1};
+constexpr Color kPortalViolet{0.72f, 0.32f, 1, 1};
+constexpr Color kPortalBlue{0.35f, 0.7f, 1, 1};
+
+/// The stone frame of an arena's portal, 3.4 m high, facing along z: a ring on two plinths.
+void PortalFrame(eng::Mesh& m) {
+    SolidKit k{m};
+    Hoop(k, 1.55f, 1.75f, 0.32f, 28, kPortalStone, true);
+    Hoop(k, 1.75f, 1.75f, 0.1f, 28, kPortalTrim, true);
+    k.Box({-1.3f, 0.2f, 0}, {0.9f, 0.4f, 0.7f}, kPortalStone);
+    k.Box({1.3f, 0.2f, 0}, {0.9f, 0.4f, 0.7f}, kPortalStone);
+}
+
+/// What glows inside the frame while the portal is open: two bright hoops and a spot on the ground.
+void Portal(eng::Mesh& m) {
+    SolidKit k{m};
+    Hoop(k, 1.36f, 1.75f, 0.1f, 28, kPortalViolet, true);
+    Hoop(k, 1.05f, 1.75f, 0.06f, 24, kPortalBlue, true);
+    Hoop(k, 0.7f, 1.75f, 0.05f, 20, kPortalViolet, true);
+    Hoop(k, 1.2f, 0.03f, 0.08f, 24, kPortalViolet, false);
+}
+
 constexpr Color kCase{0.16f, 0.17f, 0.2f, 1};
 constexpr Color kCaseEdge{0.3f, 0.31f, 0.34f, 1};
 constexpr Color kStick{0.78f, 0.12f, 0.1f, 1};
@@ -88,10 +111,8 @@ void BombFuse(eng::Mesh& m) {
 }
 
 ModelRegistration models[] = {
-    {"missions/checkpoint", Checkpoint},
-    {"missions/ring", RunRing},
-    {"missions/bomb", Bomb},
-    {"missions/bomb_fuse", BombFuse},
+    {"missions/checkpoint", Checkpoint}, {"missions/ring", RunRing}, {"missions/portal_frame", PortalFrame},
+    {"missions/portal", Portal},         {"missions/bomb", Bomb},    {"missions/bomb_fuse", BombFuse},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ eng::ComponentRegistration<ParkourMissionHolder> parkour("ParkourMissionHolder")
 eng::ComponentRegistration<FindCatMissionHolder> cat("FindCatMissionHolder");
 eng::ComponentRegistration<SignalAntenaMissionHolder> antenna("SignalAntenaMissionHolder");
 eng::ComponentRegistration<BombDiffuseMissionHolder> bomb("BombDiffuseMissionHolder");
+eng::ComponentRegistration<BigKrovelMissionHolder> arena("BigKrovelMissionHolder");
 }  // namespace
 
 void DeliveryMissionsHolder::Describe(eng::Fields& f) {
@@ -47,6 +48,11 @@ void BombDiffuseMissionHolder::Describe(eng::Fields& f) {
 void SignalAntenaMissionHolder::Describe(eng::Fields& f) {
     GameMissionsHolder::Describe(f);
     f("antenaMissionPoints", antenaMissionPoints);
+}
+
+void BigKrovelMissionHolder::Describe(eng::Fields& f) {
+    GameMissionsHolder::Describe(f);
+    f("BigKrovelMissionPoints", BigKrovelMissionPoints);
 }
 
 }  // namespace OpenWorldZorv

@@ -2,6 +2,7 @@
 // The holders of the gameplay scene, one for each kind of mission that has its points in the city.
 
 #include "missions/points/antena_mission_point.h"
+#include "missions/points/big_krovel_mission_point.h"
 #include "missions/points/find_cat_mission_point.h"
 #include "missions/points/hot_dog_food_cart.h"
 #include "missions/points/mission_points.h"
@@ -76,6 +77,18 @@ public:
     void Describe(eng::Fields& f) override;
     const std::vector<eng::Ref<AntenaMissionPoint>>& MissionPoints() const override { return antenaMissionPoints; }
     MissionType missionType() const override { return MissionType::Antena; }
+    GameMusicState MissionMusicState() const override { return GameMusicState::FightMission; }
+};
+
+class BigKrovelMissionHolder final : public BaseMissionsHolder<BigKrovelMissionPoint> {
+public:
+    std::vector<eng::Ref<BigKrovelMissionPoint>> BigKrovelMissionPoints;
+
+    void Describe(eng::Fields& f) override;
+    const std::vector<eng::Ref<BigKrovelMissionPoint>>& MissionPoints() const override {
+        return BigKrovelMissionPoints;
+    }
+    MissionType missionType() const override { return MissionType::BigKrovel; }
     GameMusicState MissionMusicState() const override { return GameMusicState::FightMission; }
 };
 

@@ -7,9 +7,11 @@
 #include "engine/render/world_text.h"
 #include "engine/ui/ui_button.h"
 #include "missions/points/antena_mission_point.h"
+#include "missions/points/big_krovel_mission_point.h"
 #include "missions/points/find_cat_mission_point.h"
 #include "missions/points/mission_data.h"
 #include "missions/points/mission_point_parts.h"
+#include "missions/session/arena_mission_ui_manager.h"
 #include "missions/support/mission_fixture.h"
 #include "services/ui/sprite_filler.h"
 
@@ -71,6 +73,51 @@ TEST_F(MissionPointsTest, TheAntennaStartsOnlyByItsButtonWhichWalkingInOffersAnd
     mast.OnDe_SelectMission();
     EXPECT_EQ(mast.ProcessingText->text, "Processing");
     EXPECT_FLOAT_EQ(bar.transform().localScale().x, 0);
+}
+
+TEST_F(MissionPointsTest, TheArenaGateLetsInFreeOnceThenOffersItsButtonAndNeverLetsInADriver) {
+    auto& manager = m.s.Create("Missions").Add<GameManagerZorv>();
+    eng::Object& uiObject = m.s.Create("ArenaUi");
+    auto& ui = uiObject.Add<ArenaMissionUiManager>();
+    ui.EnterArenaBtn = &m.s.Create("Enter", &uiObject).Add<eng::UiButton>();
+    ui.EnterArenaBtn->object().SetActive(false);
+    std::vector<missions_test::TestObjective*> objectives;
+    eng::Object& host = m.s.Create("Gate");
+    auto& gate = host.Add<BigKrovelMissionPoint>();
+    gate.CheckPoint = &m.s.Create("Marker", &host);
+    gate.missionController = &m.Mission(objectives, 1, "ArenaMission", &host);
+    m.s.Frame();
+    int starts = 0;
+    const uint64_t counting = GameManagerZorv::OnMissionStartEvent.Add([&starts](MissionControllerZorv*) { ++starts; });
+    gate.OnSelectMission();
+
+    m.players->vehicle = &m.s.Create("Car");
+    gate.OnStartMission();
+    EXPECT_FALSE(gate.missionController->object().activeSelf()) << "not from a vehicle";
+    m.players->vehicle = nullptr;
+
+    gate.OnTriggerEnter(*heroCollider);
+    EXPECT_EQ(m.s.world.prefs().GetInt(BigKrovelMissionPoint::kFirstTimeKey), 1);
+    EXPECT_TRUE(gate.missionController->object().activeSelf()) << "the first visit is free";
+    EXPECT_FALSE(m.hero->activeSelf()) << "the arena takes the hero from the street";
+    EXPECT_EQ(starts, 2);
+    EXPECT_FALSE(m.timer->timerRunning()) << "each wave keeps its own countdown";
+    EXPECT_TRUE(manager.isInArena);
+
+    m.hero->SetActive(true);
+    gate.OnSelectMission();
+    for (int visit = 0; visit < 2; ++visit) {
+        gate.OnTriggerEnter(*heroCollider);
+        EXPECT_FALSE(gate.missionController->object().activeSelf());
+        EXPECT_TRUE(ui.EnterArenaBtn->object().activeSelf());
+        EXPECT_EQ(ui.EnterArenaBtn->OnClick.Count(), 1u);
+        gate.OnTriggerExit(*heroCollider);
+        EXPECT_FALSE(ui.EnterArenaBtn->object().activeSelf());
+    }
+    gate.OnTriggerEnter(*heroCollider);
+    ui.EnterArenaBtn->OnClick.Raise();
+    EXPECT_TRUE(gate.missionController->object().activeSelf()) << "without adverts the button lets in at once";
+    GameManagerZorv::OnMissionStartEvent.Remove(counting);
 }
 
 TEST_F(MissionPointsTest, TheCatPointPlacesACustomerWhileSelectedAndSendsThemAwayAfter) {

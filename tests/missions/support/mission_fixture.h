@@ -48,9 +48,10 @@ struct TestObjective : OpenWorldZorv::MissionObjective {
 
 struct StandInPlayer : eng::Component, ICurrentPlayer {
     eng::Ref<eng::Object> hero;
+    eng::Ref<eng::Object> vehicle;  ///< While set, the hero drives it.
     void OnCreate() override { Port<ICurrentPlayer>::Register(*this); }
     void OnDestroy() override { Port<ICurrentPlayer>::Unregister(*this); }
-    eng::Object* CurrentPlayer() override { return hero.Get(); }
+    eng::Object* CurrentPlayer() override { return vehicle ? vehicle.Get() : hero.Get(); }
     eng::Object* CurrentSuperHero() override { return hero.Get(); }
     void SetCurrentPlayer(eng::Object*) override {}
 };
@@ -62,12 +63,14 @@ struct MissionWorld {
     OpenWorldZorv::MissionResultPanel* result = nullptr;
     eng::UiText* timerText = nullptr;
     eng::Object* hero = nullptr;
+    StandInPlayer* players = nullptr;
 
     MissionWorld() {
         s.world.AddModule(std::make_unique<eng::Tweens>(s.world));
         hero = &s.Create("Hero");
         hero->Add<QM_Core::Damagable>();
-        s.Create("Players").Add<StandInPlayer>().hero = hero;
+        players = &s.Create("Players").Add<StandInPlayer>();
+        players->hero = hero;
         eng::Object& ui = s.Create("Hud");
         eng::Object& resultObject = s.Create("Result", &ui);
         result = &resultObject.Add<OpenWorldZorv::MissionResultPanel>();
