@@ -223,6 +223,22 @@ TEST(AirplaneController, OnTheGroundItSteersOnlyWhileRollingAndBackwardsTheOther
     EXPECT_NEAR(s.TurnedFrom(heading), 0, 1.5f);
 }
 
+TEST(AirplaneController, TaxiingItLiesOnTheSlopeAndKeepsItsHeading) {
+    Airfield s;
+    eng::Object& ramp = s.Create("Ramp");
+    ramp.transform().SetPosition({0, 1.5f, 0});
+    ramp.transform().SetEulerAngles({-6, 0, 0});  // rising toward +z
+    ramp.Add<eng::BoxCollider>().size = {40, 1, 40};
+    s.plane->transform().SetPose({0, 2.2f, 0}, eng::Euler({0, 30, 0}));
+    s.TakeOver();
+    s.Step(1);
+    EXPECT_TRUE(s.controller->isOnGround);
+    const eng::Vec3 normal = ramp.transform().up();
+    EXPECT_GT(eng::Dot(s.plane->transform().up(), normal), 0.9995f);
+    EXPECT_NEAR(s.TurnedFrom(30), 0, 0.5f);
+    EXPECT_NEAR(s.Height(), s.detector->GroundPoint().y + 0.1f, 0.02f);
+}
+
 TEST(AirplaneController, SlowingDownLowOverTheGroundLandsIt) {
     Airfield s;
     // The wheels 0.6 m up, the detector 1.1 m: within its reach of the ground.
