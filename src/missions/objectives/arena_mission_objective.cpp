@@ -110,7 +110,7 @@ void ArenaMissionObjective::StartObjective() {
 }
 
 void ArenaMissionObjective::StartWave() {
-    if (spawnWaveCoroutine) StopRoutine(spawnWaveCoroutine);
+    // A wave cleared early may still be opening portals; what it still sends joins this wave.
     spawnWaveCoroutine = StartRoutine(SpawnWave(currentWave));
 }
 
@@ -167,7 +167,8 @@ eng::Routine ArenaMissionObjective::SpawnWave(int waveIndex) {
         spawnEnemyCoroutines.push_back(StartRoutine(SpawnEnemyFromPortal(point, waveIndex)));
         co_await eng::Seconds(waves[size_t(waveIndex)].DelayBetweenSpawns);
     }
-    spawnWaveCoroutine = {};
+    // The handle is the next wave's once the player has gone on.
+    if (waveIndex == currentWave) spawnWaveCoroutine = {};
 }
 
 eng::Routine ArenaMissionObjective::SpawnEnemyFromPortal(eng::Ref<eng::Transform> point, int waveIndex) {

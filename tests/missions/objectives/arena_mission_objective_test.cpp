@@ -166,6 +166,10 @@ TEST_F(ArenaTest, AnEarlyClearRemovesTheLateArrivalsWhenThePlayerGoesOn) {
     ui->nextButton->OnClick.Raise();
     m.s.Frame();
     EXPECT_FALSE(late);
+    m.s.Step(4.5);
+    EXPECT_EQ(arena->spawnedEnemies.size(), 5u) << "the portal still open from the first wave joins the second";
+    KillAll();
+    EXPECT_EQ(arena->currentWave, 2);
 }
 
 TEST_F(ArenaTest, ATimeUpIsADefeatThatPaysNothingAndARestartFightsTheSameWaveAgain) {
