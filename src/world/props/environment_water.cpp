@@ -64,8 +64,7 @@ eng::Routine EnvironmentWater::DoWallForwardPush(eng::Ref<QM_ThirdPerson::Locomo
     const eng::Vec3 endPos = startPos + forwardDir * forwardDistance;
     float timer = 0;
     while (timer < airTime) {
-        // The hero may be put away (a car, a cut scene) or gone mid-flight.
-        if (!loco || !loco->object().activeInHierarchy()) break;
+        if (!loco) co_return;  // the hero is gone
         timer += world().time().deltaTime;
         const float u = airTime > 0 ? timer / airTime : 1;
         eng::Vec3 target = startPos + (endPos - startPos) * eng::Clamp01(u);
