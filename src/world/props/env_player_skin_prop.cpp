@@ -29,7 +29,9 @@ void EnvPlayerSkinProp::RandomSkinOn() {
     for (auto& entry : SkinPropsData)
         if (entry.Skin) entry.Skin->SetActive(false);
     if (SkinPropsData.empty()) return;
-    const EnvSkinPropsData& shown = SkinPropsData[size_t(world().random().Range(0, int(SkinPropsData.size())))];
+    // A stream of its own: a stand switched on or off never shifts the draws of the fights and games around it.
+    eng::Random& random = world().random("props");
+    const EnvSkinPropsData& shown = SkinPropsData[size_t(random.Range(0, int(SkinPropsData.size())))];
     if (shown.Skin) shown.Skin->SetActive(true);
     CurrentSkinIndex = shown.Index;
 }
