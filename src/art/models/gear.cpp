@@ -128,7 +128,8 @@ void ScopedRifle(eng::Mesh& m) {
     k.Box({0.04f, 0.06f, 0.02f}, {0.04f, 0.01f, 0.01f}, kSteel);  // bolt handle
 }
 
-/// A recurve bow held at its middle; the string runs along y at z -0.12 and arrows leave along +z.
+/// A recurve bow held at its middle, its limbs' tips at y ±0.54, z -0.12; arrows leave along +z. The string is
+/// drawn as lines between the tips, so that it can be pulled back.
 void Bow(eng::Mesh& m) {
     SolidKit k{m};
     Color limb{0.45f, 0.26f, 0.14f, 1};
@@ -138,7 +139,6 @@ void Bow(eng::Mesh& m) {
         k.Box({0, s * 0.45f, -0.07f}, {0.025f, 0.2f, 0.025f}, limb, eng::AngleAxis(s * 35, eng::kRight));
         k.Box({0, s * 0.54f, -0.12f}, {0.03f, 0.04f, 0.03f}, kAccent);
     }
-    k.Box({0, 0, -0.12f}, {0.004f, 1.08f, 0.004f}, {0.95f, 0.95f, 0.9f, 1});
 }
 
 /// An arrow from its nock at the origin to its tip at +0.75 m.
