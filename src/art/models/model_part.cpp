@@ -14,7 +14,7 @@ namespace {
 eng::ComponentRegistration<ModelPart> registration("ModelPart");
 
 std::shared_ptr<const eng::Material> FinishMaterial(ModelPart::Finish finish) {
-    static std::shared_ptr<eng::Material> materials[3];
+    static std::shared_ptr<eng::Material> materials[4];
     auto& m = materials[int(finish)];
     if (m) return m;
     switch (finish) {
@@ -28,6 +28,9 @@ std::shared_ptr<const eng::Material> FinishMaterial(ModelPart::Finish finish) {
             break;
         case ModelPart::Finish::Glow:
             m = eng::Material::Make({1, 1, 1, 1}, eng::Material::Surface::Unlit);
+            break;
+        case ModelPart::Finish::Burnt:
+            m = eng::Material::Make({0.17f, 0.15f, 0.14f, 1});
             break;
     }
     return m;

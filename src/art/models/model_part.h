@@ -16,6 +16,7 @@ public:
         Paint,  ///< Lit, in the mesh's own colours.
         Lamp,   ///< Lit by day, glowing in its own colours at night: head, tail and blinker lights.
         Glow,   ///< Always bright (pick-ups, beacons).
+        Burnt,  ///< Charred: the mesh's colours darkened nearly to soot (wrecks).
     };
 
     std::string mesh;  ///< A generated mesh's name, "sedan/body".
@@ -28,7 +29,7 @@ public:
 };
 
 constexpr auto EnumNames(ModelPart::Finish) {
-    return eng::NameList("Paint", "Lamp", "Glow");
+    return eng::NameList("Paint", "Lamp", "Glow", "Burnt");
 }
 
 }  // namespace art

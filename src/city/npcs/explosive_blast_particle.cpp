@@ -1,10 +1,10 @@
 #include "city/npcs/explosive_blast_particle.h"
 
-#include "city/npcs/arm_explosive.h"
 #include "engine/data/fields.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
+#include "shooter/projectiles/arm_explosive.h"
 #include "shooter/projectiles/shooter_ammo.h"
 
 namespace OpenWorldZorv {
@@ -22,7 +22,7 @@ void ExplosiveBlastParticle::OnEnable() {
 }
 
 void ExplosiveBlastParticle::Explode() {
-    ArmExplosive(world(), explosiveAmmo, transform().position());
+    QM_ShooterSystem::ArmExplosive(world(), explosiveAmmo, transform().position());
     object().SetActive(false);
 }
 

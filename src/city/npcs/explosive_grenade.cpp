@@ -1,11 +1,11 @@
 #include "city/npcs/explosive_grenade.h"
 
-#include "city/npcs/arm_explosive.h"
 #include "engine/data/fields.h"
 #include "engine/math/random.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "shooter/projectiles/arm_explosive.h"
 #include "shooter/projectiles/shooter_ammo.h"
 
 namespace OpenWorldZorv {
@@ -26,7 +26,7 @@ void ExplosiveGrenade::OnStart() {
 }
 
 void ExplosiveGrenade::Explode() {
-    ArmExplosive(world(), explosiveAmmo, transform().position());
+    QM_ShooterSystem::ArmExplosive(world(), explosiveAmmo, transform().position());
     onExplode.Raise();
     world().Destroy(object());
 }

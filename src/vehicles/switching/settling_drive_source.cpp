@@ -148,8 +148,8 @@ eng::Routine SettlingDriveSource::CheckPlayerDistance(eng::Ref<eng::Transform> w
 }
 
 void SettlingDriveSource::ShowGunButtons(IVehicleGuns* guns, eng::Object* machineGunBtn, eng::Object* missileGunBtn) {
-    if (machineGunBtn) machineGunBtn->SetActive(guns && guns->UseMachineGun());
-    if (missileGunBtn) missileGunBtn->SetActive(guns && guns->UseMissileSystem());
+    if (machineGunBtn) machineGunBtn->SetActive(guns && guns->HasMachineGun());
+    if (missileGunBtn) missileGunBtn->SetActive(guns && guns->HasMissileSystem());
 }
 
 void SettlingDriveSource::Switch(eng::Component* component, bool enabled) {

@@ -70,6 +70,6 @@ public:
 class IVehicleGuns {
 public:
     virtual ~IVehicleGuns() = default;
-    virtual bool UseMachineGun() const = 0;
-    virtual bool UseMissileSystem() const = 0;
+    virtual bool HasMachineGun() const = 0;
+    virtual bool HasMissileSystem() const = 0;
 };

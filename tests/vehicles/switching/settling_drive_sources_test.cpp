@@ -56,8 +56,8 @@ class Guns : public eng::Component, public IVehicleGuns {
 public:
     bool machineGun = true;
     bool missiles = false;
-    bool UseMachineGun() const override { return machineGun; }
-    bool UseMissileSystem() const override { return missiles; }
+    bool HasMachineGun() const override { return machineGun; }
+    bool HasMissileSystem() const override { return missiles; }
 };
 
 struct Garage : eng::test::SceneFixture {

@@ -1,19 +1,18 @@
 #pragma once
-// Setting off explosive ammunition without a gun: the grenade and the blast both do it.
+// Setting off explosive ammunition without a gun: grenades, blasts and wrecked vehicles do it.
 
 #include "engine/math/math.h"
 
 namespace eng {
 class World;
 }
-namespace QM_ShooterSystem {
-class ShooterAmmo;
-}
 
-namespace OpenWorldZorv {
+namespace QM_ShooterSystem {
+
+class ShooterAmmo;
 
 /// Copies the ammunition's projectile at `position`, unrotated, and arms it; the ammunition's own rules then set it
 /// off. Nothing without ammunition or a template.
-void ArmExplosive(eng::World& world, QM_ShooterSystem::ShooterAmmo* ammo, eng::Vec3 position);
+void ArmExplosive(eng::World& world, ShooterAmmo* ammo, eng::Vec3 position);
 
-}  // namespace OpenWorldZorv
+}  // namespace QM_ShooterSystem

@@ -1,4 +1,4 @@
-#include "city/npcs/arm_explosive.h"
+#include "shooter/projectiles/arm_explosive.h"
 
 #include "engine/data/content_library.h"
 #include "engine/scene/object.h"
@@ -6,14 +6,14 @@
 #include "shooter/projectiles/shooter_ammo.h"
 #include "shooter/projectiles/shooter_ammo_object.h"
 
-namespace OpenWorldZorv {
+namespace QM_ShooterSystem {
 
-void ArmExplosive(eng::World& world, QM_ShooterSystem::ShooterAmmo* ammo, eng::Vec3 position) {
+void ArmExplosive(eng::World& world, ShooterAmmo* ammo, eng::Vec3 position) {
     auto* content = eng::ContentLibrary::Of(world);
     if (!ammo || ammo->ammo.empty() || !content) return;
     eng::Object* copy = content->Instantiate(ammo->ammo, position, eng::Identity());
     if (!copy) return;
-    if (auto* shot = copy->GetInChildren<QM_ShooterSystem::ShooterAmmoObject>(true)) {
+    if (auto* shot = copy->GetInChildren<ShooterAmmoObject>(true)) {
         shot->Ammo = ammo;
         shot->SetRootObject(*copy);
         shot->ReadyToPerform = true;
@@ -21,4 +21,4 @@ void ArmExplosive(eng::World& world, QM_ShooterSystem::ShooterAmmo* ammo, eng::V
     }
 }
 
-}  // namespace OpenWorldZorv
+}  // namespace QM_ShooterSystem

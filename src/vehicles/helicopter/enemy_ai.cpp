@@ -1,0 +1,138 @@
+#include "vehicles/helicopter/enemy_ai.h"
+
+#include "engine/data/content_library.h"
+#include "engine/data/fields.h"
+#include "engine/math/random.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "vehicles/helicopter/helicopter_controller.h"
+#include "vehicles/helicopter/radar_system.h"
+
+namespace Skarn {
+namespace {
+eng::ComponentRegistration<EnemyAI> registration("EnemyAI");
+
+constexpr float kMissileImpulse = 120;  // N·s along the missile's forward.
+constexpr float kAimHeight = 5;         // m above the helicopter the missile is aimed at.
+constexpr float kDebrisSeconds = 5;
+constexpr float kRemoveSeconds = 6;
+}  // namespace
+
+void EnemyAI::Describe(eng::Fields& f) {
+    f("Health", Health);
+    f("Range", Range, {.unit = "m", .min = 0});
+    f("Firing_Interval", Firing_Interval, {.unit = "s", .min = 0});
+    f("LastFiring_Time", LastFiring_Time, {.unit = "s"});
+    f("EnemyMissile", EnemyMissile);
+    f("Firing_Point", Firing_Point);
+    f("MissileLauncher", MissileLauncher);
+    f("isExploded", isExploded);
+    f("SpritePointer", SpritePointer);
+    f("MainCollider", MainCollider);
+    f("colliders", colliders);
+    f("PatrollingPoints", PatrollingPoints);
+    f("isPatrolling", isPatrolling);
+    f("target", target);
+    f("LastTimeDecision", LastTimeDecision, {.unit = "s"});
+    f("DecisionPeriod", DecisionPeriod, {.unit = "s", .min = 0});
+    f("agent", agent);
+    f("Accuracy", Accuracy, {.max = 10});
+}
+
+void EnemyAI::OnStart() {
+    if (!agent) agent.Reset(Get<eng::NavAgent>());
+}
+
+void EnemyAI::OnUpdate() {
+    HelicopterController* helicopter = HelicopterController::Instance();
+    if (helicopter && Health > 0) {
+        const eng::Vec3 at = helicopter->transform().position();
+        if (eng::Length(at - transform().position()) < Range) {
+            Fire(at);
+            Follow(at);
+            return;
+        }
+    }
+    Patrol();
+    Decide();
+}
+
+void EnemyAI::Patrol() {
+    eng::Transform* point = target.Get();
+    if (!isPatrolling || !point || !agent) return;
+    if (agent->stoppingDistance >= eng::Length(point->position() - transform().position())) {
+        target.Reset();
+        agent->stopped = true;
+    }
+}
+
+void EnemyAI::Decide() {
+    const float now = float(world().time().time);
+    if (now <= LastTimeDecision + DecisionPeriod) return;
+    LastTimeDecision = now;
+    if (!isPatrolling || target || world().random().Range(0, 2) != 0) return;
+    if (PatrollingPoints.empty()) return;
+    eng::Ref<eng::Transform> point = PatrollingPoints[world().random().Range(0, int(PatrollingPoints.size()))];
+    if (!point) return;
+    target = point;
+    if (agent) {
+        // Stopped on arrival at the last point; a new destination must set it going again.
+        agent->stopped = false;
+        agent->SetDestination(point->position());
+    }
+}
+
+void EnemyAI::Fire(eng::Vec3 helicopter) {
+    const float now = float(world().time().time);
+    if (now <= LastFiring_Time + Firing_Interval) return;
+    LastFiring_Time = now;
+    auto* content = eng::ContentLibrary::Of(world());
+    eng::Vec3 from = Firing_Point ? Firing_Point->position() : transform().position();
+    eng::Object* missile = content ? content->Instantiate(EnemyMissile, from, eng::Identity()) : nullptr;
+    if (!missile) return;
+    const float error = 10 - Accuracy;
+    eng::Random& random = world().random();
+    eng::Vec3 aim = helicopter + eng::Vec3(random.Range(-error, error), kAimHeight + random.Range(-error, error),
+                                           random.Range(-error, error));
+    missile->transform().LookAt(aim);
+    if (auto* body = missile->GetInChildren<eng::RigidBody>(true))
+        body->AddForce(missile->transform().forward() * kMissileImpulse, eng::ForceMode::Impulse);
+}
+
+void EnemyAI::Follow(eng::Vec3 helicopter) {
+    eng::Transform* launcher = MissileLauncher.Get();
+    if (!launcher) return;
+    eng::Quat look = eng::LookRotation(helicopter - launcher->position());
+    launcher->SetRotation(eng::Slerp(launcher->rotation(), look, world().time().deltaTime));
+}
+
+void EnemyAI::GetDamage(int damage) {
+    Health -= damage;
+    if (Health > 0 || isExploded) return;
+    isExploded = true;
+    if (SpritePointer) SpritePointer->SetActive(false);
+    if (MainCollider) MainCollider->isTrigger = true;
+    for (auto& c : colliders)
+        if (c) c->SetEnabled(true);
+    eng::Random& random = world().random();
+    std::vector<eng::RigidBody*> parts;
+    object().GetAllInChildren(parts, true);
+    for (eng::RigidBody* part : parts) {
+        part->useGravity = true;
+        part->isKinematic = false;
+        part->AddExplosionForce(float(random.Range(5, 20)), transform().position(), float(random.Range(5, 15)),
+                                float(random.Range(2, 4)), eng::ForceMode::Impulse);
+        part->AddRelativeTorque(eng::Vec3(random.Range(-5, 5), random.Range(-5, 5), random.Range(-5, 5)),
+                                eng::ForceMode::Impulse);
+        world().Destroy(part->object(), kDebrisSeconds);
+    }
+    if (RadarSystem* radar = RadarSystem::Instance()) radar->RemoveTarget(&object());
+    world().Destroy(object(), kRemoveSeconds);
+}
+
+}  // namespace Skarn

@@ -1,0 +1,108 @@
+// The helicopter's ground enemy: it fires only at a helicopter strictly within range, patrols when it may, and
+// falls apart once, when its health reaches nothing.
+
+#include <gtest/gtest.h>
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "support/scene_fixture.h"
+#include "vehicles/helicopter/enemy_ai.h"
+#include "vehicles/helicopter/helicopter_controller.h"
+
+namespace Skarn::test {
+namespace {
+
+using eng::Object;
+
+struct Launcher : eng::test::SceneFixture {
+    Object* enemy = nullptr;
+    EnemyAI* ai = nullptr;
+    Object* helicopter = nullptr;
+
+    Launcher() {
+        world.AddModule(std::make_unique<eng::Physics>());
+        world.module<eng::Physics>()->SetGravity({0, 0, 0});
+        AddContent("test/EnemyMissile", R"({"name": "EnemyMissile", "children": [
+            {"name": "Body", "components": {"RigidBody": {"mass": 1, "useGravity": false}}}]})");
+        helicopter = &Create("Helicopter");
+        helicopter->Add<HelicopterController>().SetEnabled(false);
+        enemy = &Create("Enemy");
+        ai = &enemy->Add<EnemyAI>();
+        ai->EnemyMissile = "test/EnemyMissile";
+        Content();
+    }
+    int Missiles() {
+        int n = 0;
+        for (Object* o : world.Roots())
+            if (o->name() == "EnemyMissile") ++n;
+        return n;
+    }
+};
+
+TEST(EnemyAI, ItFiresOnlyAtAHelicopterStrictlyWithinRange) {
+    struct Case {
+        float distance;
+        int missiles;
+    } cases[] = {{200, 0}, {199.5f, 1}, {60, 1}};
+    for (const Case& c : cases) {
+        Launcher l;
+        l.helicopter->transform().SetPosition({0, 0, c.distance});
+        // The first missile waits one firing interval from the start of the game.
+        l.Step(5.5);
+        EXPECT_EQ(l.Missiles(), c.missiles) << c.distance;
+    }
+}
+
+TEST(EnemyAI, APatrollerStoppedAtOnePointSetsOffAgainForTheNext) {
+    Launcher l;
+    l.helicopter->transform().SetPosition({0, 0, 1000});
+    auto& agent = l.enemy->Add<eng::NavAgent>();
+    l.ai->agent.Reset(&agent);
+    l.ai->isPatrolling = true;
+    l.ai->DecisionPeriod = 0;
+    Object& point = l.Create("Point");
+    point.transform().SetPosition({0, 0, 0.5f});
+    l.ai->PatrollingPoints.emplace_back(&point.transform());
+    agent.stoppingDistance = 1;
+    // The first decision falls in the first frames; arriving stops the agent.
+    for (int i = 0; i < 60 && !agent.stopped; ++i)
+        l.Frame();
+    ASSERT_TRUE(agent.stopped);
+    EXPECT_EQ(l.ai->target.Get(), nullptr);
+    point.transform().SetPosition({0, 0, 30});
+    for (int i = 0; i < 60 && !l.ai->target; ++i)
+        l.Frame();
+    ASSERT_NE(l.ai->target.Get(), nullptr);
+    EXPECT_FALSE(agent.stopped);
+}
+
+TEST(EnemyAI, DamageToExactlyNothingBreaksItUpOnceAndRemovesItLater) {
+    Launcher l;
+    l.helicopter->transform().SetPosition({0, 0, 1000});
+    Object& part = l.Create("Panel", l.enemy);
+    part.transform().SetLocalPosition({1, 0.5f, 0});
+    auto& body = part.Add<eng::RigidBody>();
+    body.isKinematic = true;
+    auto& main = l.enemy->Add<eng::BoxCollider>();
+    l.ai->MainCollider.Reset(&main);
+    l.Frame();
+    l.ai->GetDamage(60);
+    EXPECT_FALSE(l.ai->isExploded);
+    l.ai->GetDamage(40);
+    EXPECT_TRUE(l.ai->isExploded);
+    EXPECT_TRUE(main.isTrigger);
+    EXPECT_FALSE(body.isKinematic);
+    EXPECT_GT(eng::Length(body.velocity()), 0.1f);
+    l.ai->GetDamage(40);
+    EXPECT_EQ(l.ai->Health, -40);
+    eng::Ref<EnemyAI> ref(l.ai);
+    l.Step(6.2);
+    EXPECT_FALSE(ref);
+}
+
+}  // namespace
+}  // namespace Skarn::test
