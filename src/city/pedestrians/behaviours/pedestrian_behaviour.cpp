@@ -33,7 +33,7 @@ bool PedestrianBehaviour::CurrentTarget(eng::Vec3& target) const {
 
 eng::Random& PedestrianBehaviour::Random() {
     eng::Transform* t = PedestrianTransform();
-    return t->world().random();
+    return t->world().random("walkers");
 }
 
 void PedestrianBehaviour::OnReset() {
