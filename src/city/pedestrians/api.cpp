@@ -1,5 +1,6 @@
 #include "city/pedestrians/api.h"
 
+#include "city/pedestrians/all_crossings.h"
 #include "city/pedestrians/all_pedestrians.h"
 #include "city/pedestrians/pedestrian.h"
 #include "city/pedestrians/pedestrian_ai.h"
@@ -186,6 +187,15 @@ Internal::PedestrianWaypoint* API::GetWaypointFromIndex(int waypointIndex) {
 UrbanSystem::Internal::GridData* API::GetGridDataHandler() {
     PedestrianManager* m = Ready();
     return m ? m->GetGridData() : nullptr;
+}
+
+void API::SetCrossingState(const std::string& crossingName, bool stop) {
+    if (PedestrianManager* m = Ready()) m->GetAllCrossings()->SetStopWaypointState(crossingName, stop);
+}
+
+bool API::GetCrossingState(const std::string& crossingName) {
+    PedestrianManager* m = Ready();
+    return m && m->GetAllCrossings()->GetstopWaypointState(crossingName);
 }
 
 void API::DisableAreaWaypoints(eng::Vec3 center, float radius) {

@@ -73,6 +73,10 @@ public:
     static Internal::PedestrianWaypoint* GetWaypointFromIndex(int waypointIndex);
     static UrbanSystem::Internal::GridData* GetGridDataHandler();
 
+    /// Opens (false) or closes every hand-placed crossing of that name.
+    static void SetCrossingState(const std::string& crossingName, bool stop);
+    static bool GetCrossingState(const std::string& crossingName);
+
     static void DisableAreaWaypoints(eng::Vec3 center, float radius);
     static void EnableAllWaypoints();
 

@@ -5,6 +5,7 @@
 
 #include "city/destroyable_manager.h"
 #include "city/grid_data.h"
+#include "city/pedestrians/all_crossings.h"
 #include "city/pedestrians/all_pedestrians.h"
 #include "city/pedestrians/events.h"
 #include "city/pedestrians/job_workers.h"
@@ -160,6 +161,7 @@ bool PedestrianManager::Initialize(std::vector<eng::Ref<eng::Transform>> cameras
         options.ActiveSquaresLevel, options.UseWaypointPriority, options.InitialDensity, false);
     _pedestrianAI = std::make_unique<PedestrianAI>(*_waypointManager, *_pedestrianWaypointsDataHandler,
                                                    *_allPedestrians, options.DefaultPathLength, w.random("walkers"));
+    _allCrossings = std::make_unique<AllCrossings>(w, *_pedestrianWaypointsDataHandler);
 
     for (int i = 0; i < _allPedestrians->count() && i < maxNumberOfPedestrians; ++i) {
         Pedestrian* p = _allPedestrians->GetPedestrian(i);
@@ -299,6 +301,7 @@ void PedestrianManager::OnDestroy() {
     ReleaseArrays();
     workers_.reset();
     UrbanSystem::Internal::DestroyableManager::Instance().DestroyAll();
+    _allCrossings.reset();
     _pedestrianAI.reset();
     _densityManager.reset();
     _waypointActivator.reset();

@@ -27,6 +27,7 @@ class PedestrianPool;
 
 namespace Trov::PedestrianSystem::Internal {
 
+class AllCrossings;
 class AllPedestrians;
 class JobWorkers;
 class PedestrianAI;
@@ -69,6 +70,7 @@ public:
     PedestrianWaypointManager* GetWaypointManager() const { return _waypointManager.get(); }
     PedestrianWaypointsDataHandler* GetWaypointsDataHandler() const { return _pedestrianWaypointsDataHandler.get(); }
     PedestrianAI* GetPedestrianAI() const { return _pedestrianAI.get(); }
+    AllCrossings* GetAllCrossings() const { return _allCrossings.get(); }
     WaypointActivator* GetWaypointActivator() const { return _waypointActivator.get(); }
     UrbanSystem::Internal::GridData* GetGridData() const { return _gridData; }
     int maxNumberOfPedestrians() const { return _maxNumberOfPedestrians; }
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<WaypointActivator> _waypointActivator;
     std::unique_ptr<PedestrianDensityManager> _densityManager;
     std::unique_ptr<PedestrianAI> _pedestrianAI;
+    std::unique_ptr<AllCrossings> _allCrossings;
     std::unique_ptr<JobWorkers> workers_;
     UrbanSystem::Internal::GridData* _gridData = nullptr;
     PedestrianModules* _pedestrianModules = nullptr;

@@ -1,6 +1,11 @@
 #include "city/pedestrians/behaviours/pedestrian_behaviour.h"
 
+#include "city/pedestrians/api.h"
+#include "city/pedestrians/pedestrian.h"
+#include "engine/animation/animator.h"
 #include "engine/platform/log.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 
 namespace Trov::PedestrianSystem {
 
@@ -9,6 +14,26 @@ void PedestrianBehaviour::Initialize(eng::Animator* animator, int pedestrianInde
     PedestrianIndex = pedestrianIndex;
     Priority = priority;
     animatorMethods = std::make_unique<AnimatorMethods>(animator);
+}
+
+eng::Transform* PedestrianBehaviour::PedestrianTransform() {
+    if (!_pedestrianTransform) {
+        if (CharacterAnimator)
+            _pedestrianTransform = &CharacterAnimator->transform();
+        else if (Pedestrian* p = API::GetPedestrian(PedestrianIndex))
+            _pedestrianTransform = &p->transform();
+    }
+    return _pedestrianTransform;
+}
+
+bool PedestrianBehaviour::CurrentTarget(eng::Vec3& target) const {
+    target = API::GetCurrentWaypointPosition(PedestrianIndex);
+    return eng::IsFinite(target);
+}
+
+eng::Random& PedestrianBehaviour::Random() {
+    eng::Transform* t = PedestrianTransform();
+    return t->world().random("walkers");
 }
 
 void PedestrianBehaviour::OnReset() {

@@ -7,6 +7,11 @@
 
 #include "city/pedestrians/behaviours/animator_methods.h"
 
+namespace eng {
+class Random;
+class Transform;
+}  // namespace eng
+
 namespace Trov::PedestrianSystem {
 
 class PedestrianBehaviour {
@@ -37,7 +42,15 @@ public:
     void ResetBehaviour();
 
 protected:
+    /// The transform that carries the walker's animator (the walker's own without one).
+    eng::Transform* PedestrianTransform();
+    /// Where the walker heads now; false while its path is empty.
+    bool CurrentTarget(eng::Vec3& target) const;
+    /// The walkers' own random sequence, so that nothing else in the city moves them.
+    eng::Random& Random();
+
     bool _debugBehaviours = false;
+    eng::Transform* _pedestrianTransform = nullptr;
 
 private:
     bool _behaviourCanRun = false;
