@@ -52,7 +52,7 @@ Game::~Game() = default;
 
 bool Game::Start() {
     world_ = std::make_unique<eng::World>();
-    world_->random().Seed(options_.seed);
+    world_->SeedRandom(options_.seed);
     OpenProfile();
 
     fs::path root = options_.contentFolder.empty() ? eng::ContentLibrary::FindContentFolder() : options_.contentFolder;

@@ -97,7 +97,7 @@ void PedestrianController::PlayInteractionSound() {
     if (interactionClips.empty()) return;
     const double now = world().time().time;
     if (now - lastSoundTime < soundCooldown) return;
-    eng::Random& random = world().random();
+    eng::Random& random = world().random("walkers");
     eng::SoundClip* clip = interactionClips[size_t(random.Range(0, int(interactionClips.size())))];
     if (auto* source = audioSource.Get(); source && clip) {
         source->pitch = random.Range(kMinPitch, kMaxPitch);

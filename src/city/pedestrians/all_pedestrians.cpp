@@ -187,7 +187,7 @@ void AllPedestrians::TriggerColliderRemovedEvent(const std::vector<eng::Collider
 
 int AllPedestrians::GetRandomIdlePedestrianIndex() const {
     if (_idlePedestrians.empty()) return PedestrianSystemConstants::INVALID_PEDESTRIAN_INDEX;
-    return world_->random().Range(0, int(_idlePedestrians.size()));
+    return world_->random("walkers").Range(0, int(_idlePedestrians.size()));
 }
 
 Pedestrian* AllPedestrians::GetIdlePedestrianWithVaidation(int idleIndex) const {
@@ -209,7 +209,7 @@ Pedestrian* AllPedestrians::GetIdlePedestrianOfType(PedestrianTypes type) const 
     for (Pedestrian* p : _idlePedestrians)
         if (p->_type == type) matching.push_back(p);
     if (matching.empty()) return nullptr;
-    return matching[size_t(world_->random().Range(0, int(matching.size())))];
+    return matching[size_t(world_->random("walkers").Range(0, int(matching.size())))];
 }
 
 void AllPedestrians::RemoveIdlePedestrian(Pedestrian* pedestrian) {

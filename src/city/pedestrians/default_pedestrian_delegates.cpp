@@ -12,7 +12,7 @@ int DefaultPedestrianDelegates::GetRandomSpawnWaypoint(const std::vector<UrbanSy
                                                        eng::Vec3, eng::Vec3, PedestrianTypes type, bool usePriority) {
     PedestrianManager* manager = PedestrianManager::Existing();
     if (!manager || neighbors.empty()) return C::INVALID_WAYPOINT_INDEX;
-    auto cell = neighbors[size_t(manager->world().random().Range(0, int(neighbors.size())))];
+    auto cell = neighbors[size_t(manager->world().random("walkers").Range(0, int(neighbors.size())))];
     return GetPossibleWaypoint(cell, type, usePriority);
 }
 
@@ -40,7 +40,7 @@ int DefaultPedestrianDelegates::GetPossibleWaypoint(UrbanSystem::Internal::CellI
     std::vector<UrbanSystem::Internal::SpawnWaypoint> candidates =
         manager->GetGridData()->GetPedestrianSpawnWaypointsForCell(cell, int(type));
     if (candidates.empty()) return C::INVALID_WAYPOINT_INDEX;
-    eng::Random& random = manager->world().random();
+    eng::Random& random = manager->world().random("walkers");
     if (!usePriority) return candidates[size_t(random.Range(0, int(candidates.size())))]._waypointIndex;
     int total = 0;
     for (const auto& c : candidates)

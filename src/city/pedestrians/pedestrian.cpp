@@ -155,7 +155,7 @@ Pedestrian* Pedestrian::Initialize(uint32_t buildingLayers, uint32_t obstacleLay
 }
 
 void Pedestrian::ActivatePedestrian(eng::Vec3 position, eng::Quat rotation) {
-    eng::Random& random = world().random();
+    eng::Random& random = world().random("walkers");
     Offset = random.Range(-1.0f, 1.0f);
     WalkSpeed = _originalSpeed = random.Range(_minWalkSpeed, _maxWalkSpeed);
     transform().SetPose(position + eng::Vec3(0, kLift, 0), rotation);

@@ -156,10 +156,10 @@ bool PedestrianManager::Initialize(std::vector<eng::Ref<eng::Transform>> cameras
     }
     _densityManager = std::make_unique<PedestrianDensityManager>(
         *_allPedestrians, *_waypointManager, *_gridData, *_positionValidator, *_pedestrianWaypointsDataHandler,
-        w.random(), _activeCameraPositions, firstPosition, firstForward, maxNumberOfPedestrians,
+        w.random("walkers"), _activeCameraPositions, firstPosition, firstForward, maxNumberOfPedestrians,
         options.ActiveSquaresLevel, options.UseWaypointPriority, options.InitialDensity, false);
     _pedestrianAI = std::make_unique<PedestrianAI>(*_waypointManager, *_pedestrianWaypointsDataHandler,
-                                                   *_allPedestrians, options.DefaultPathLength, w.random());
+                                                   *_allPedestrians, options.DefaultPathLength, w.random("walkers"));
 
     for (int i = 0; i < _allPedestrians->count() && i < maxNumberOfPedestrians; ++i) {
         Pedestrian* p = _allPedestrians->GetPedestrian(i);
@@ -207,7 +207,7 @@ void PedestrianManager::OnUpdate() {
     if (!_initialized) return;
     _pedestrianAI->UpdatePedestrians(_turnAngle);
     if (++_indexToRemove >= _maxNumberOfPedestrians) _indexToRemove = 0;
-    _activeCameraIndex = _activeCameras.empty() ? 0 : world().random().Range(0, int(_activeCameras.size()));
+    _activeCameraIndex = _activeCameras.empty() ? 0 : world().random("walkers").Range(0, int(_activeCameras.size()));
     int i = _indexToRemove;
     if (_pedestrianReadyToRemove[size_t(i)] && _allPedestrians->IsActive(i) && _allPedestrians->CanBeRemoved(i)) {
         _densityManager->RemovePedestrian(i, false);

@@ -88,7 +88,7 @@ void PedestrianWaypointManager::SetInitialWaypoint(int index, int waypoint, Pede
     p->_targetWaypoints.push_back({waypoint, OffsetPosition(waypoint, offset)});
     std::vector<int> next = _pedestrianWaypointsDataHendler->GetPossibleWaypoints(waypoint, type);
     if (!next.empty()) {
-        int chosen = next[size_t(_gridData->world().random().Range(0, int(next.size())))];
+        int chosen = next[size_t(_gridData->world().random("walkers").Range(0, int(next.size())))];
         p->_targetWaypoints.push_back({chosen, OffsetPosition(chosen, offset)});
     }
 }

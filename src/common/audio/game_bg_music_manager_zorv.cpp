@@ -95,7 +95,7 @@ void GameBGMusicManagerZorv::ApplyState(GameMusicState state) {
     StartRoutine(Fade(baseMusicSource, config->baseVolume));
     eng::AudioSource* layer = layerMusicSource.Get();
     if (!layer) return;
-    if (eng::SoundClip* clip = config->GetRandomClip(world().random())) {
+    if (eng::SoundClip* clip = config->GetRandomClip(world().random("audio"))) {
         layer->clip = clip;
         layer->volume = 0;
         layer->Play();

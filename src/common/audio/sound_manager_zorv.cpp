@@ -72,14 +72,14 @@ void SoundManagerZorv::ReturnSource(eng::AudioSource* source) {
 
 eng::AudioSource* SoundManagerZorv::PrepareSource(Sound* sound, eng::Vec3 position, bool is3D) {
     if (!sound) return nullptr;
-    eng::SoundClip* clip = sound->GetRandomClip(world().random());
+    eng::SoundClip* clip = sound->GetRandomClip(world().random("audio"));
     if (!clip) return nullptr;
     eng::AudioSource& source = GetSource(position);
     source.clip = clip;
     source.spatial = is3D;
     source.minDistance = minDistance;
     source.maxDistance = maxDistance;
-    sound->SetupAudioSource(source, world().random());
+    sound->SetupAudioSource(source, world().random("audio"));
     return &source;
 }
 

@@ -96,12 +96,12 @@ bool FootStepEffects::Ignored(const std::vector<QM_Core::SystemState>& states) c
 template <class T>
 T* FootStepEffects::RandomEntry(const std::vector<T*>& list) {
     if (list.empty()) return nullptr;
-    return list[size_t(world().random().Range(0, int(list.size())))];
+    return list[size_t(world().random("audio").Range(0, int(list.size())))];
 }
 
 const std::string* FootStepEffects::RandomEntry(const std::vector<std::string>& list) {
     if (list.empty()) return nullptr;
-    return &list[size_t(world().random().Range(0, int(list.size())))];
+    return &list[size_t(world().random("audio").Range(0, int(list.size())))];
 }
 
 const OverrideStepEffects* FootStepEffects::GetOverrideEffect(const FloorStepData& floorData) const {

@@ -73,7 +73,7 @@ void ParticleSystem::OnCreate() {
     castShadows = false;
     // Its own stream, seeded from the world's: the game's random sequence does not depend on how many
     // particles a tier draws.
-    random_.Seed(world().random().Next());
+    random_.Seed(world().random("effects").Next());
 }
 
 void ParticleSystem::OnStart() {

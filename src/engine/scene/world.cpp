@@ -59,6 +59,30 @@ uint32_t Layers::Mask(std::initializer_list<std::string_view> names) const {
 
 // World
 
+namespace {
+uint64_t StreamSeed(uint64_t seed, std::string_view stream) {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a of the name, mixed into the world's seed
+    for (char c : stream)
+        h = (h ^ uint8_t(c)) * 1099511628211ull;
+    return seed ^ h;
+}
+}  // namespace
+
+Random& World::random(std::string_view stream) {
+    for (auto& [name, r] : randomStreams_)
+        if (name == stream) return *r;
+    randomStreams_.emplace_back(std::string(stream), std::make_unique<Random>(StreamSeed(randomSeed_, stream)));
+    return *randomStreams_.back().second;
+}
+
+void World::SeedRandom(uint64_t seed) {
+    randomSeed_ = seed;
+    random_.Seed(seed);
+    // Reseeded in place: holders keep their references.
+    for (auto& [name, r] : randomStreams_)
+        r->Seed(StreamSeed(seed, name));
+}
+
 World::World()
     : calendar_(std::make_unique<SystemCalendarClock>()),
       input_(std::make_unique<Input>()),

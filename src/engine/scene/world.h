@@ -81,7 +81,13 @@ public:
     const Time& time() const { return time_; }
     CalendarClock& calendar() { return *calendar_; }
     void SetCalendar(std::unique_ptr<CalendarClock> clock) { calendar_ = std::move(clock); }
+    /// The game's shared sequence: gameplay draws that a player's choices lead to.
     Random& random() { return random_; }
+    /// A sequence of its own for one system (walkers, effects, ...), seeded from the world's seed and the name, so
+    /// draws elsewhere never shift it: new content cannot move the pedestrians.
+    Random& random(std::string_view stream);
+    /// Seeds the shared sequence and every named one from `seed`.
+    void SeedRandom(uint64_t seed);
     Layers& layers() { return layers_; }
     RoutineScheduler& routines() { return routines_; }
 
@@ -179,6 +185,8 @@ private:
     double fixedAccumulator_ = 0;
     std::unique_ptr<CalendarClock> calendar_;
     Random random_;
+    uint64_t randomSeed_ = 1;
+    std::vector<std::pair<std::string, std::unique_ptr<Random>>> randomStreams_;
     Layers layers_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Prefs> prefs_;

@@ -36,13 +36,13 @@ void ImageChanger::OnStart() {
     front->color.a = 1;
     backImage.color.a = 0;
     if (images.empty()) return;
-    currentIndex_ = world().random().Range(0, int(images.size()));
+    currentIndex_ = world().random("ui").Range(0, int(images.size()));
     ShowOn(*front, currentIndex_);
     StartRoutine(ChangeAfterDelay());
 }
 
 float ImageChanger::RandomDelay() {
-    return world().random().Range(minDelay, maxDelay);
+    return world().random("ui").Range(minDelay, maxDelay);
 }
 
 void ImageChanger::ShowOn(eng::UiImage& target, int index) {
@@ -57,9 +57,9 @@ void ImageChanger::ShowOn(eng::UiImage& target, int index) {
 eng::Routine ImageChanger::ChangeAfterDelay() {
     while (true) {
         co_await eng::RealSeconds(RandomDelay());
-        int next = world().random().Range(0, int(images.size()));
+        int next = world().random("ui").Range(0, int(images.size()));
         while (next == currentIndex_ && images.size() > 1)
-            next = world().random().Range(0, int(images.size()));
+            next = world().random("ui").Range(0, int(images.size()));
         eng::UiImage* back = backImage_.Get();
         eng::UiImage* front = frontImage_.Get();
         auto* tweens = world().module<eng::Tweens>();

@@ -33,7 +33,8 @@ void NotificationBar::OnEnable() {
     rect->anchoredPosition = StartPos;
     group->alpha = 0;
     if (StatusText && !OrderDeliveredTexts.empty())
-        StatusText->SetText(OrderDeliveredTexts[size_t(world().random().Range(0, int(OrderDeliveredTexts.size())))]);
+        StatusText->SetText(
+            OrderDeliveredTexts[size_t(world().random("ui").Range(0, int(OrderDeliveredTexts.size())))]);
 
     popupSequence = tweens->Sequence();
     popupSequence.Append(eng::MoveAnchored(*tweens, *rect, EndPos, moveDuration).SetEase(eng::Ease::OutBack));

@@ -20,7 +20,7 @@ void NPC_skinChanger::Describe(eng::Fields& f) {
 
 void NPC_skinChanger::OnCreate() {
     if (skinMesh.empty() || materials.empty()) return;
-    CurrentAppereance = world().random().Range(0, int(materials.size()));
+    CurrentAppereance = world().random("looks").Range(0, int(materials.size()));
     UpdateSkin(CurrentAppereance);
 }
 

@@ -21,7 +21,7 @@ void OffScreenIndicatorIconAnimation::Describe(eng::Fields& f) {
 }
 
 void OffScreenIndicatorIconAnimation::OnStart() {
-    AnimDelay = world().random().Range(2.0f, 3.0f);
+    AnimDelay = world().random("ui").Range(2.0f, 3.0f);
 }
 
 void OffScreenIndicatorIconAnimation::OnEnable() {

@@ -47,7 +47,7 @@ eng::Routine ExplosionShake::Shake(eng::Ref<eng::Transform> lens, eng::Vec3 rest
     float left = duration;
     while (left > 0 && lens) {
         float fade = duration > 0 ? left / duration : 0;
-        eng::Random& r = world().random();
+        eng::Random& r = world().random("effects");
         eng::Vec3 jitter{r.Range(-1.0f, 1.0f), r.Range(-1.0f, 1.0f), 0};
         lens->SetLocalPosition(rest + jitter * (strength * fade));
         co_await eng::NextFrame();

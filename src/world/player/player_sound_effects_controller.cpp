@@ -50,5 +50,5 @@ void PlayerSoundEffectsController::SwingRopeExit() {
 void PlayerSoundEffectsController::PlayOne(const std::vector<eng::SoundClip*>& clips) {
     QM_ThirdPerson::FootStepEffects* source = effectSource.Get();
     if (!source || clips.empty()) return;
-    source->PlaySfx(clips[size_t(world().random().Range(0, int(clips.size())))], 1);
+    source->PlaySfx(clips[size_t(world().random("audio").Range(0, int(clips.size())))], 1);
 }

@@ -151,5 +151,30 @@ TEST_F(FrameTest, RepeatingCallsFollowTheirIntervalUntilCancelled) {
     EXPECT_EQ(at.size(), 4u);
 }
 
+// A named sequence belongs to one system: draws on the shared one or on another name never shift it.
+TEST(WorldRandomTest, NamedSequencesAreIndependentAndReseedInPlace) {
+    auto firstDraws = [](World& w, bool disturb) {
+        w.SeedRandom(7);
+        std::vector<uint64_t> out;
+        for (int i = 0; i < 5; ++i) {
+            if (disturb) {
+                w.random().Next();
+                w.random("effects").Next();
+            }
+            out.push_back(w.random("walkers").Next());
+        }
+        return out;
+    };
+    World quiet, busy;
+    auto expected = firstDraws(quiet, false);
+    EXPECT_EQ(firstDraws(busy, true), expected);
+    EXPECT_NE(quiet.random("walkers").Next(), quiet.random("effects").Next());
+
+    Random& held = busy.random("walkers");
+    busy.SeedRandom(7);
+    EXPECT_EQ(&busy.random("walkers"), &held);
+    EXPECT_EQ(held.Next(), expected[0]);
+}
+
 }  // namespace
 }  // namespace eng
