@@ -48,9 +48,10 @@ TEST_F(DriveRun, PrintAndStatsWriteToStandardOutput) {
     ASSERT_TRUE(eng::ParseJson(first, stats, error)) << first;
     EXPECT_EQ(stats.Find("frames")->AsNumber(), 25);
     EXPECT_EQ(stats.Find("objects")->AsNumber(), 1);
-    for (const char* key : {"cpu_ms", "p50_ms", "p99_ms", "max_ms", "rss_mb"})
+    for (const char* key : {"cpu_ms", "physics_ms", "p50_ms", "p99_ms", "max_ms", "rss_mb"})
         EXPECT_TRUE(stats.Find(key) && stats.Find(key)->IsNumber()) << key;
-    for (const char* key : {"physics_ms", "allocations", "draw_calls", "triangles"})
+    EXPECT_LE(stats.Find("physics_ms")->AsNumber(), stats.Find("cpu_ms")->AsNumber());
+    for (const char* key : {"allocations", "draw_calls", "triangles"})
         EXPECT_NE(stats.Find(key), nullptr) << key;
     ASSERT_TRUE(eng::ParseJson(second, stats, error)) << second;
     EXPECT_EQ(stats.Find("frames")->AsNumber(), 0);  // Counted since the last stats.

@@ -14,6 +14,7 @@
 #include "engine/data/json.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
@@ -541,6 +542,14 @@ Outcome RunStats(Driver& driver, const ScriptLine&) {
     std::fflush(stdout);
     return Outcome::Pass();
 }
+
+const bool physicsFigure = [] {
+    Hooks().physicsSeconds = [](eng::World& world) {
+        eng::Physics* physics = world.module<eng::Physics>();
+        return physics ? physics->librarySeconds() : 0.0;
+    };
+    return true;
+}();
 
 std::string CheckNone(const ScriptLine& line) {
     return ExpectWords(line, 0, 0);

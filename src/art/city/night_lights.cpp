@@ -1,6 +1,8 @@
 #include "art/city/night_lights.h"
 
 #include "engine/data/fields.h"
+#include "engine/render/environment.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
@@ -10,6 +12,11 @@ namespace {
 eng::ComponentRegistration<NightLights> registration("NightLights");
 
 float NightOf(eng::World& world) {
+    // The renderer keeps the enabled environments; a look over the whole scene every frame cost a sixth of it.
+    if (const eng::Renderer* renderer = world.module<eng::Renderer>()) {
+        const eng::Environment* current = renderer->currentEnvironment();
+        return current ? current->night : 0;
+    }
     std::vector<eng::Environment*> all;
     world.FindComponents(all);
     const eng::Environment* newest = nullptr;

@@ -544,7 +544,20 @@ void PhysicsWorld::Sync() {
 
 // The module
 
+LibraryClock::LibraryClock(PhysicsWorld& world) : world_(world) {
+    if (world_.libraryDepth++ == 0) start_ = std::chrono::steady_clock::now();
+}
+
+LibraryClock::~LibraryClock() {
+    if (--world_.libraryDepth == 0)
+        world_.librarySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
 Physics::Physics() : impl_(std::make_unique<PhysicsWorld>()) {}
+
+double Physics::librarySeconds() const {
+    return impl_->librarySeconds;
+}
 Physics::~Physics() = default;
 
 Vec3 Physics::gravity() const {

@@ -119,6 +119,9 @@ public:
     void DispatchPhysicsCallbacks(World& world) override;
     void Draw(World& world) override;
 
+    /// Wall seconds spent inside the physics library's steps and queries since this module was made.
+    double librarySeconds() const;
+
     /// The shared state behind the components; not for game code.
     PhysicsWorld& impl() { return *impl_; }
 

@@ -5,6 +5,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,19 @@ struct BodySlot {
 };
 
 struct PhysicsWorld;
+
+/// Adds the time from its making to its end to the world's library seconds, unless it runs inside another.
+class LibraryClock {
+public:
+    explicit LibraryClock(PhysicsWorld& world);
+    ~LibraryClock();
+    LibraryClock(const LibraryClock&) = delete;
+    LibraryClock& operator=(const LibraryClock&) = delete;
+
+private:
+    PhysicsWorld& world_;
+    std::chrono::steady_clock::time_point start_;
+};
 
 struct JointSlot {
     Joint* joint = nullptr;
@@ -186,6 +200,9 @@ struct PhysicsWorld {
     std::vector<const btCollisionObject*> candidates;
     float lastStep = 0.02f;
     double lastStepTime = 0;
+    /// Wall seconds spent stepping and querying the library, for measuring; calls that nest count once.
+    double librarySeconds = 0;
+    int libraryDepth = 0;
 
     std::vector<Collider*> pendingColliders;
     std::vector<RigidBody*> pendingBodies;

@@ -227,6 +227,7 @@ int Physics::Cast(const Probe& probe, Vec3 direction, float maxDistance, const F
     float length = Length(direction);
     if (length <= kEpsilon || !(maxDistance > 0)) return 0;
     PhysicsWorld& w = *impl_;
+    LibraryClock clock(w);
     w.Sync();
     btVector3 dir = ToBt(direction / length);
     float reach = std::min(maxDistance, kFarthest);
@@ -323,6 +324,7 @@ int Physics::Cast(const Probe& probe, Vec3 direction, float maxDistance, const F
 int Physics::Overlap(const Probe& probe, const Filter& filter, std::vector<Collider*>* out) {
     if (out) out->clear();
     PhysicsWorld& w = *impl_;
+    LibraryClock clock(w);
     w.Sync();
     btVector3 lo, hi;
     probe.shape->getAabb(probe.pose, lo, hi);

@@ -72,7 +72,10 @@ void Physics::StepPhysics(World& world, float dt) {
         b->angularBefore = b->body->getAngularVelocity();
         b->previous = b->current;
     }
-    w.world.stepSimulation(dt, 0, dt);
+    {
+        LibraryClock clock(w);
+        w.world.stepSimulation(dt, 0, dt);
+    }
     w.lastStep = dt;
     w.lastStepTime = world.time().fixedTime;
     WriteBack();

@@ -280,6 +280,10 @@ void Renderer::Unregister(PointLight& light) {
     std::erase(lights_, &light);
 }
 
+const Environment* Renderer::currentEnvironment() const {
+    return Newest(environments_);
+}
+
 Camera* Renderer::mainCamera() const {
     Camera* best = nullptr;
     for (Camera* c : cameras_)

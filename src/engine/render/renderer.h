@@ -102,6 +102,8 @@ public:
     void Register(Environment& environment) { environments_.push_back(&environment); }
     void Unregister(Environment& environment) { std::erase(environments_, &environment); }
     Camera* mainCamera() const;
+    /// What the sky is drawn with: the newest enabled environment, or none.
+    const Environment* currentEnvironment() const;
     /// A static renderer is drawn: it joins its area's batch, which is rebuilt before the next draw.
     void MarkStaticDirty(MeshRenderer& renderer);
 

@@ -245,8 +245,15 @@ void CombatController::ExitSystem() {
 }
 
 void CombatController::OnResetFighter() {
-    if (QM_ThirdPerson::LocomotionController* locomotion = locomotionICharacter.Get())
-        locomotion->SetPreventAllSystems(false);
+    QM_ThirdPerson::LocomotionController* locomotion = locomotionICharacter.Get();
+    if (locomotion) locomotion->SetPreventAllSystems(false);
+    // A blow cut short by a teleport or a respawn never reaches EndSystem, whose hold on root motion and on
+    // switching items would then outlive it: the hero could neither equip nor, with his fists put away, attack.
+    if (inAction) {
+        if (locomotion) locomotion->SetUseRootMotion(false);
+        if (itemEquipper) itemEquipper->PreventItemSwitching = false;
+        inAction = false;
+    }
     if (eng::CharacterCapsule* capsule = characterController.Get()) capsule->SetEnabled(true);
     for (auto& c : colliders)
         if (eng::Collider* collider = c.Get()) collider->SetEnabled(true);
