@@ -56,7 +56,7 @@ struct Cut {
 
 const Cut kCuts[] = {
     {"pause", "key Escape tap\nwait 0.3\nkey Escape tap\nwait 0.3\n"},
-    {"teleport", "goto docks\nwait 0.3\n"},
+    {"teleport", "goto flat\nwait 0.3\n"},
 };
 
 // Away from where the actions leave things: he walks, jumps, strikes a target, takes up the next item, and
@@ -64,7 +64,7 @@ const Cut kCuts[] = {
 const char* kAfterwards =
     "until hero.PlayerController.CurrentSystemState == Locomotion within 8\n"
     "expect timeScale == 1\n"
-    "goto arena\nwait 1\nkey W down\nwait 1.5\nexpect hero.speed > 1\nkey W up\nwait 1\n"
+    "goto avenue\nwait 1\nkey W down\nwait 1.5\nexpect hero.speed > 1\nkey W up\nwait 1\n"
     "key Space tap\nuntil hero.PlayerController.IsInAir == true within 1\n"
     "until hero.PlayerController.IsInAir == false within 3\nwait 0.5\n"
     "spawn shooter/projectiles/RangeTarget 0 0 1.4\nwait 1\n"
