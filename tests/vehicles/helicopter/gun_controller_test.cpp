@@ -122,10 +122,12 @@ TEST(GunController, AFighterFarOffBeatsANearCarAndWhatIsHiddenOrOffTheNoseIsNoCa
         }
     }
     EXPECT_EQ(red, 1);
-    // The car is gone before the next scan: its square goes at once, and a scan without the fighter drops his.
-    r.world.Destroy(car);
+    // The car is gone before the next scan, wrecked and switched off, or destroyed: its square goes at once, and a
+    // scan without the fighter drops his.
+    car.SetActive(false);
     r.Frames(2);
     EXPECT_EQ(squares->children().size(), 1u);
+    r.world.Destroy(car);
     fighter.transform().SetPosition({0, 0, -100});
     r.Frame();
     r.Scan();
