@@ -39,7 +39,8 @@ void TargetSquareUI::SetLocked(bool locked, eng::Color color) {
 
 void TargetSquareUI::OnLateUpdate() {
     eng::Transform* t = target.Get();
-    if (!t) {
+    // A wrecked vehicle is switched off rather than destroyed: its square goes at once, as a destroyed one's does.
+    if (!t || !t->object().activeInHierarchy()) {
         world().Destroy(object());
         return;
     }

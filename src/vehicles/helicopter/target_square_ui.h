@@ -1,6 +1,6 @@
 #pragma once
 // One lock-on square: it sits over its target on the screen, larger the nearer the target is, and goes once the
-// target is gone.
+// target is gone or switched off.
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"

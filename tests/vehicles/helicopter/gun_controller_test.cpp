@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_image.h"
@@ -121,10 +122,12 @@ TEST(GunController, AFighterFarOffBeatsANearCarAndWhatIsHiddenOrOffTheNoseIsNoCa
         }
     }
     EXPECT_EQ(red, 1);
-    // The car is gone before the next scan: its square goes at once, and a scan without the fighter drops his.
-    r.world.Destroy(car);
+    // The car is gone before the next scan, wrecked and switched off, or destroyed: its square goes at once, and a
+    // scan without the fighter drops his.
+    car.SetActive(false);
     r.Frames(2);
     EXPECT_EQ(squares->children().size(), 1u);
+    r.world.Destroy(car);
     fighter.transform().SetPosition({0, 0, -100});
     r.Frame();
     r.Scan();
@@ -226,6 +229,28 @@ TEST(Bullet, ARoundHurtsThroughAHitBoneAtItsMultiplierAndGoesBackToThePool) {
     r.Step(0.5);
     EXPECT_FALSE(round->activeSelf());
     EXPECT_FLOAT_EQ(health.CurrentHealth(), 90);
+}
+
+TEST(TargetSquareUI, AfterTheViewChangesItProjectsThroughTheCameraInUse) {
+    Range r;
+    Object& behind = r.Create("Behind");
+    behind.transform().SetPose({0, 5, -10}, eng::Identity());
+    auto& chase = behind.Add<eng::Camera>();
+    Object& target = r.Target("Car", 40, 0, false);
+    r.Frame();
+    r.Scan();
+    r.Frame();
+    auto* square = r.world.Find("LockOn")->children()[0]->Get<TargetSquareUI>();
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(square->mainCam.Get(), &chase);
+    // The cockpit view: a newer camera, the first one switched off.
+    Object& cockpit = r.Create("Cockpit");
+    cockpit.transform().SetPose({12, 1, 0}, eng::Identity());
+    auto& nose = cockpit.Add<eng::Camera>();
+    chase.SetEnabled(false);
+    r.Frames(2);
+    EXPECT_EQ(square->mainCam.Get(), &nose);
+    EXPECT_EQ(square->target.Get(), &target.transform());
 }
 
 }  // namespace
