@@ -372,6 +372,15 @@ void FighterCore::ApplyAnimationGravity(bool isGrounded, bool systemIsInFocus) {
     if (animator) animator->SetBool("IsGrounded", isGrounded);
 }
 
+void FighterCore::QuickSwitchWeapon(QM_ThirdPerson::EquippableItem* item) {
+    QM_ThirdPerson::ItemEquipper* equipper = itemEquipper.Get();
+    if (!equipper) return;
+    if (item)
+        equipper->EquipItem(item, false);
+    else
+        equipper->UnEquipItem(false, false);
+}
+
 void FighterCore::TriggerOnWeaponEquip(CombatWeapon* weapon) {
     OnWeaponEquipAction.Raise(weapon);
     OnWeaponEquipEvent.Raise(weapon);

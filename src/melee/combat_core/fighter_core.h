@@ -46,8 +46,9 @@ class Damagable;
 }  // namespace QM_Core
 
 namespace QM_ThirdPerson {
+class EquippableItem;
 class ItemEquipper;
-}
+}  // namespace QM_ThirdPerson
 
 namespace QM_CombatCore {
 
@@ -190,6 +191,8 @@ public:
     void Respawn();
     /// Called every frame by the system that drives the fighter.
     void ApplyAnimationGravity(bool isGrounded, bool systemIsInFocus);
+    /// Equips the item at once, without its clip; none puts the held item away at once, without dropping it.
+    void QuickSwitchWeapon(QM_ThirdPerson::EquippableItem* item);
     void TriggerOnWeaponEquip(CombatWeapon* weapon);
     void TriggerOnWeaponUnEquip(CombatWeapon* weapon);
     void TriggerOnStartAction() { OnStartAction.Raise(); }

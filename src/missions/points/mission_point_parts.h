@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ports/grenade_thrower.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -71,7 +72,7 @@ private:
 };
 
 /// A thug's grenades, thrown from an event of his attack clip.
-class ThrowGrenadeEvent final : public eng::Component {
+class ThrowGrenadeEvent final : public eng::Component, public IGrenadeThrower {
 public:
     std::string GrenadeTemplate;
     eng::Ref<eng::Transform> Owner;
@@ -84,7 +85,7 @@ public:
     float cooldown = 0.5f;  ///< s of game time between throws.
 
     void Describe(eng::Fields& f) override;
-    void ThrowGrenade();
+    void ThrowGrenade() override;
 
 private:
     double lastSpawnTime_ = -std::numeric_limits<double>::infinity();
