@@ -129,9 +129,10 @@ TEST(WantedLevel, AnEliminatedOfficerIsReportedOnceAndForgottenAndFarUnitsAreRem
     // A unit 120 m or more from the player goes at the next scan.
     s.wanted->officerInstances.emplace_back(officer);
     officer->transform().SetPosition({121, 0, 0});
+    eng::Ref<Object> kept(officer);
     s.Step(3.2);
     EXPECT_EQ(s.Officers(), 0);
-    EXPECT_TRUE(officer->IsDestroyed());
+    EXPECT_FALSE(kept) << "the far unit is destroyed";
 }
 
 TEST(WantedLevel, AMissionEndClearsEveryUnitButTheCarThePlayerDrives) {
