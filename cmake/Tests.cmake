@@ -61,3 +61,8 @@ add_test(NAME twice.monkey_readouts COMMAND "${PROJECT_SOURCE_DIR}/tests/twice/r
     "${PROJECT_SOURCE_DIR}/tests/play/monkey_readouts.play")
 set_tests_properties(twice.monkey_readouts PROPERTIES LABELS play
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+
+# The installed game plays away from the checkout.
+add_test(NAME install.plays_away_from_the_checkout COMMAND "${PROJECT_SOURCE_DIR}/tests/install/run" "${PROJECT_BINARY_DIR}")
+set_tests_properties(install.plays_away_from_the_checkout PROPERTIES LABELS play
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
