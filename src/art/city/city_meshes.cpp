@@ -302,7 +302,7 @@ void BuildSignals(eng::Object& root, const CityLayout& layout) {
     for (size_t k = 0; k < layout.junctions.size(); ++k) {
         const Junction& j = layout.junctions[k];
         if (!j.lit) continue;
-        eng::Object& o = world.CreateObject(fmt::format("Junction {}", k), &signals);
+        eng::Object& o = world.CreateObject(fmt::format("Junction{}", k), &signals);
         o.transform().SetPosition(j.center);
         auto& cycle = o.Add<JunctionSignals>();
         cycle.cycleSeconds = j.cycleSeconds;
