@@ -64,6 +64,7 @@ void FighterCore::Describe(eng::Fields& f) {
     f("IsBeingAttacked", IsBeingAttacked);
     f("hitCount", hitCount);
     f("isBlocking", isBlocking_);
+    f("Target", target_);
     f.Method("Respawn", &FighterCore::Respawn);
     f.Method("ResetFighter", &FighterCore::ResetFighter);
     f.Method("SetIsBlocking", &FighterCore::SetIsBlocking);
