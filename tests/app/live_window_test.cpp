@@ -127,12 +127,16 @@ protected:
         // A display number nobody holds: another run may have one. A lock left by a server that died is free
         // (the new server clears it), so killed runs cannot use the numbers up.
         for (int attempt = 0, number = 200 + getpid() % 700; attempt < 32 && !xvfb_; ++attempt, ++number) {
-            if (HeldByALiveServer("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+            const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+            if (HeldByALiveServer(lock)) continue;
+            std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+            std::error_code ec;
+            fs::remove(lock, ec);  // what a dead server left, so that the new socket tells when it is up
+            fs::remove(socket, ec);
             display_ = ":" + std::to_string(number);
             auto server = std::make_unique<Child>(
                 std::vector<std::string>{"Xvfb", display_, "-screen", "0", "640x360x24", "-nolisten", "tcp"},
                 std::vector<std::string>{});
-            std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
             for (int i = 0; i < 200 && server->Running() && !fs::exists(socket); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             if (server->Running() && fs::exists(socket)) xvfb_ = std::move(server);
