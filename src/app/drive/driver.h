@@ -87,6 +87,9 @@ public:
     /// Measures the speed of the object this name finds, every frame.
     void Watch(const std::string& objectName);
 
+    /// A picture taken when a check fails (FILE.png; none when empty).
+    void SetFailureShot(std::string file) { failureShot_ = std::move(file); }
+
     /// The frame measures since the last call, as one JSON line.
     std::string TakeStats();
 
@@ -109,6 +112,7 @@ private:
     double statsPhysicsStart_ = 0;
     uint64_t frameAllocations_ = 0;
     int contentErrorsAtStart_ = 0;
+    std::string failureShot_;
 };
 
 /// Reads a script's lines ("#" starts a comment).
