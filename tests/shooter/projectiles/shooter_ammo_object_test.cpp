@@ -139,5 +139,29 @@ TEST_F(ShooterAmmoObjectTest, HitBonesScaleTheDamageAndTheShootersOwnBonesLetThe
     EXPECT_FALSE(shot->object().activeSelf());
 }
 
+TEST_F(ShooterAmmoObjectTest, AShotOutlivingItsGunIsDestroyedAndOnlyALivingGunTakesItBack) {
+    for (bool gunGone : {false, true}) {
+        SCOPED_TRACE(gunGone ? "gun gone" : "gun there");
+        eng::Object& gun = s.Create("Gun");
+        QM_Core::Damagable& pool = gun.Add<QM_Core::Damagable>();
+        int handedBack = 0;
+        ShooterAmmoObject* shot = Arm("test/Arrow", eng::Vec3(0, 50, 0));
+        eng::Ref<eng::Object> round(&shot->RootObject());
+        shot->ReadyToPerform = false;
+        shot->Initialize(eng::Vec3(0, 50, 0), eng::Vec3(0, 1, 0), 20, [&](ShooterAmmoObject*) { ++handedBack; }, &pool,
+                         eng::Vec3(0, 500, 0), {});
+        shot->ReadyToPerform = true;
+        if (gunGone) s.world.Destroy(gun);
+        s.Step(Load("test/Arrow")->maxLifetime + 0.5);
+        EXPECT_EQ(handedBack, gunGone ? 0 : 1);
+        EXPECT_EQ(round.Get() == nullptr, gunGone);
+        if (!gunGone) {
+            s.world.Destroy(*round);
+            s.world.Destroy(gun);
+        }
+        s.Frame();
+    }
+}
+
 }  // namespace
 }  // namespace QM_ShooterSystem
