@@ -240,14 +240,25 @@ TEST_F(HeroShooting, AGrenadeCookedOffAfterItsAimWasBrokenIsReplacedInTheHand) {
     EXPECT_EQ(InHand(), 1u);
 }
 
-TEST_F(HeroShooting, AGrenadePutAwayWithItsFuseLitNeverGoesOff) {
-    Equip<ThrowableItem>("shooter/weapons/FragGrenade");
+TEST_F(HeroShooting, AGrenadePutAwayWithItsFuseLitGoesBackUnlitAndNeverGoesOff) {
+    auto* grenade = Equip<ThrowableItem>("shooter/weapons/FragGrenade");
     int explosions = 0;
     hud->OnGrenadeExplode.Add([&] { ++explosions; });
     AimReady();
     equipper->UnEquipItem(false, false);
+    s.Step(1);
+
+    // Taken out again: one grenade in the hand, not lit, and nothing goes off where the first was lit.
+    equipper->EquipItem(grenade, false);
+    s.Frames(3);
+    ThrowableItemObject* held = shooter->CurrentThrowableItemObject();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(InHand(), 1u);
+    ASSERT_NE(held->CurrentEquippedAmmo.Get(), nullptr);
+    EXPECT_FALSE(held->CurrentEquippedAmmo->ReadyToPerform);
     s.Step(5);
     EXPECT_EQ(explosions, 0);
+    EXPECT_EQ(InHand(), 1u);
 }
 
 }  // namespace
