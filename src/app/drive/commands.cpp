@@ -15,6 +15,8 @@
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_module.h"
@@ -327,6 +329,21 @@ Outcome RunKeep(Driver& driver, const ScriptLine& line) {
     if (!reading.missing.empty())
         return Outcome::Fail(fmt::format("nothing to keep at {}: {}", line.words[2], reading.missing));
     Kept()[line.words[1]] = reading.value;
+    return Outcome::Pass();
+}
+
+// name NAME OBJECT
+
+std::string CheckName(const ScriptLine& line) {
+    return ExpectWords(line, 2, 2);
+}
+
+/// From here on NAME is the object found at OBJECT now (say, `player` while driving), wherever it goes later.
+Outcome RunName(Driver& driver, const ScriptLine& line) {
+    eng::Object* object = PathTable::Instance().FindObject(driver.world(), line.words[2]);
+    if (!object) return Outcome::Fail(fmt::format("no object at {} to name", line.words[2]));
+    PathTable::Instance().AddName(line.words[1],
+                                  [named = eng::Ref<eng::Object>(object)](eng::World&) { return named.Get(); });
     return Outcome::Pass();
 }
 
@@ -664,6 +681,7 @@ const CommandRegistration tapUntil("tap",
                                    {"tap KEY|OBJECT every S until PATH OP VALUE within S", CheckTapUntil, RunTapUntil});
 const CommandRegistration print("print", {"print PATH", CheckPrint, RunPrint});
 const CommandRegistration keep("keep", {"keep NAME PATH", CheckKeep, RunKeep});
+const CommandRegistration name("name", {"name NAME OBJECT", CheckName, RunName});
 const CommandRegistration set("set", {"set PATH VALUE", CheckSet, RunSet});
 const CommandRegistration key("key", {"key NAME down|up|tap", CheckKey, RunKey});
 const CommandRegistration mouse("mouse", {"mouse left|right down|up|tap", CheckMouse, RunMouse});
