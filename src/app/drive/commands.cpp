@@ -303,6 +303,56 @@ Outcome RunTapUntil(Driver& driver, const ScriptLine& line) {
     }
 }
 
+// whenever PATH OP VALUE click OBJECT
+
+/// "click OBJECT" at the end of a `whenever` line: the index of "click", or 0.
+size_t ClickIndex(const ScriptLine& line) {
+    const size_t n = line.words.size();
+    return n >= 3 && line.words[n - 2] == "click" ? n - 2 : 0;
+}
+
+std::string CheckWhenever(const ScriptLine& line) {
+    size_t click = ClickIndex(line);
+    if (click < 4) return "wanted whenever PATH OP VALUE click OBJECT";
+    Condition c;
+    return Condition::Parse(line.words, 1, click, c);
+}
+
+/// A standing order, as a player who always answers a panel the same way: each time the condition comes to hold,
+/// the object is clicked once, as soon as a click can reach it; it is armed again once the condition has failed.
+struct StandingClick {
+    Condition condition;
+    std::string object;
+    std::string where;
+    bool armed = true;
+    int clicks = 0;
+
+    void operator()(Driver& driver) {
+        Reading reading = ReadPath(driver, condition.path);
+        if (!reading.bad.empty() || !condition.Holds(reading)) {
+            armed = true;
+            return;
+        }
+        if (!armed) return;
+        eng::Object* target = PathTable::Instance().FindObject(driver.world(), object);
+        auto* ui = driver.world().module<eng::UiModule>();
+        if (!target || !ui || !ui->Tap(driver.world(), *target)) return;
+        armed = false;
+        std::printf("%s: clicked %s (%d)\n", where.c_str(), object.c_str(), ++clicks);
+        std::fflush(stdout);
+    }
+};
+
+Outcome RunWhenever(Driver& driver, const ScriptLine& line) {
+    StandingClick order;
+    size_t click = ClickIndex(line);
+    Condition::Parse(line.words, 1, click, order.condition);
+    order.object = line.words[click + 1];
+    order.where = fmt::format("{}:{}", line.file, line.number);
+    driver.AfterEveryFrame(std::move(order));
+    return Outcome::Pass();
+}
+
 // print PATH
 
 std::string CheckPrint(const ScriptLine& line) {
@@ -793,6 +843,7 @@ const CommandRegistration expect("expect",
                                  {"expect PATH OP VALUE | expect PATH ~ VALUE TOLERANCE", CheckExpect, RunExpect});
 const CommandRegistration tapUntil("tap",
                                    {"tap KEY|OBJECT every S until PATH OP VALUE within S", CheckTapUntil, RunTapUntil});
+const CommandRegistration whenever("whenever", {"whenever PATH OP VALUE click OBJECT", CheckWhenever, RunWhenever});
 const CommandRegistration print("print", {"print PATH", CheckPrint, RunPrint});
 const CommandRegistration keep("keep", {"keep NAME PATH", CheckKeep, RunKeep});
 const CommandRegistration name("name", {"name NAME OBJECT", CheckName, RunName});

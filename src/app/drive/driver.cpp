@@ -139,6 +139,8 @@ void Driver::Frame() {
         world().input().KeyEvent(eng::Key(key), false);
     releases_.clear();
     SampleWatched();
+    for (size_t i = 0; i < afterFrame_.size(); ++i)
+        afterFrame_[i](*this);
 }
 
 void Driver::Watch(const std::string& objectName) {

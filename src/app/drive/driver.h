@@ -86,6 +86,8 @@ public:
     float SpeedOf(eng::Object& object);
     /// Measures the speed of the object this name finds, every frame.
     void Watch(const std::string& objectName);
+    /// A step taken after every frame from now until the script ends, such as a standing `whenever` click.
+    void AfterEveryFrame(std::function<void(Driver&)> step) { afterFrame_.push_back(std::move(step)); }
 
     /// A picture taken when a check fails (FILE.png; none when empty).
     void SetFailureShot(std::string file) { failureShot_ = std::move(file); }
@@ -107,6 +109,7 @@ private:
     int fps_;
     std::vector<int> releases_;
     std::map<std::string, Watched> watched_;
+    std::vector<std::function<void(Driver&)>> afterFrame_;
     std::vector<double> frameMs_;
     double statsCpuMs_ = 0;
     double statsPhysicsStart_ = 0;
