@@ -184,6 +184,29 @@ TEST(Navigation, ASceneLoadedOverFramesIsBakedOnceAllOfItIsActive) {
     EXPECT_TRUE(nav.NearestPoint({3, 0, 3}, 0.2f, hit)) << "the ground that came in at the end is walkable";
 }
 
+TEST(Navigation, ASceneLoadedOverFramesAgainIsReadFromTheCache) {
+    test::TempFolder temp;
+    SceneFixture s;
+    s.world.AddModule(std::make_unique<Physics>());
+    Navigation& nav = s.world.AddModule(std::make_unique<Navigation>());
+    nav.cacheFolder = temp.path().string();
+    std::string objects =
+        R"({"name": "Ground", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}})";
+    for (int i = 0; i < 30; ++i)
+        objects += R"(, {"name": "Thing"})";
+    s.AddContent("scenes/Yard", R"({"objects": [)" + objects + "]}");
+    for (bool again : {false, true}) {
+        auto loading = s.Content().LoadSceneAsync("Yard");
+        for (int i = 0; i < 20 && !loading->done(); ++i)
+            s.Frame();
+        ASSERT_TRUE(loading->done());
+        s.Frame();
+        EXPECT_EQ(nav.meshFromCache(), again) << (again ? "the second load" : "the first load");
+        NavHit hit;
+        EXPECT_TRUE(nav.NearestPoint({3, 0, 3}, 0.2f, hit));
+    }
+}
+
 TEST(Navigation, ANewMeshTakesTheAgentsAndTheirDestinations) {
     test::NavScene s(Floor(10, 10));
     NavAgent& agent = s.Agent({-5, 0, -5});
