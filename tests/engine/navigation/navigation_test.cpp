@@ -14,6 +14,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/transform.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace eng {
@@ -64,6 +65,15 @@ TEST_F(NavigationCache, IsUsedForTheSameSceneAndRebuiltWhenTheSceneChanges) {
     other->settings.agentRadius = 0.3f;
     other->Bake(FloorWithWall(), "Downtown");
     EXPECT_FALSE(other->meshFromCache());
+}
+
+TEST_F(NavigationCache, ASceneWithNothingToWalkOnIsCachedToo) {
+    test::LogCapture log;
+    EXPECT_FALSE(Start(NavGeometry{})->meshFromCache());
+    auto again = Start(NavGeometry{});
+    EXPECT_TRUE(again->meshFromCache());
+    EXPECT_TRUE(again->mesh().Empty());
+    EXPECT_FALSE(log.Has("mesh cache")) << "an empty mesh read back is no damage";
 }
 
 TEST_F(NavigationCache, ADamagedCacheIsBakedAgainAndReplaced) {
