@@ -56,8 +56,15 @@ foreach(chain IN LISTS play_chains)
     set_tests_properties(play.${later} PROPERTIES FIXTURES_REQUIRED play.${earlier})
 endforeach()
 
-# The same seed and script give the same read-outs twice.
-add_test(NAME twice.monkey_readouts COMMAND "${PROJECT_SOURCE_DIR}/tests/twice/run" $<TARGET_FILE:zorv-drive>
-    "${PROJECT_SOURCE_DIR}/tests/play/monkey_readouts.play")
-set_tests_properties(twice.monkey_readouts PROPERTIES LABELS play
+# The same seed and script give the same read-outs twice: seeded random input, and a street fight.
+foreach(twice_script monkey_readouts fight_readouts)
+    add_test(NAME twice.${twice_script} COMMAND "${PROJECT_SOURCE_DIR}/tests/twice/run" $<TARGET_FILE:zorv-drive>
+        "${PROJECT_SOURCE_DIR}/tests/play/${twice_script}.play")
+    set_tests_properties(twice.${twice_script} PROPERTIES LABELS play
+        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endforeach()
+
+# The installed game plays away from the checkout.
+add_test(NAME install.plays_away_from_the_checkout COMMAND "${PROJECT_SOURCE_DIR}/tests/install/run" "${PROJECT_BINARY_DIR}")
+set_tests_properties(install.plays_away_from_the_checkout PROPERTIES LABELS play
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")

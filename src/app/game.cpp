@@ -20,6 +20,24 @@
 
 namespace app {
 namespace fs = std::filesystem;
+namespace {
+
+/// The calendar of a game on a fixed clock: it starts at the system's time and then moves with the simulated real
+/// time, so that what waits for the time of day waits as long on a busy machine as on an idle one.
+class SimulatedCalendar final : public eng::CalendarClock {
+public:
+    SimulatedCalendar(const eng::World& world, double startUtc, int localOffset)
+        : world_(world), startUtc_(startUtc), localOffset_(localOffset) {}
+    double UtcSeconds() const override { return startUtc_ + world_.time().unscaledTime; }
+    int LocalOffsetSeconds() const override { return localOffset_; }
+
+private:
+    const eng::World& world_;
+    double startUtc_;
+    int localOffset_;
+};
+
+}  // namespace
 
 void AddGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_option("--scene", options.scene, "Go straight to this scene (consent accepted)");
@@ -53,6 +71,7 @@ Game::~Game() = default;
 bool Game::Start() {
     world_ = std::make_unique<eng::World>();
     world_->SeedRandom(options_.seed);
+    if (options_.fixedClock) UseSimulatedCalendar();
     OpenProfile();
 
     fs::path root = options_.contentFolder.empty() ? eng::ContentLibrary::FindContentFolder() : options_.contentFolder;
@@ -70,7 +89,7 @@ bool Game::Start() {
     if (options_.touch)
         if (auto* ui = world_->module<eng::UiModule>()) ui->SetTouchLayout(true);
     // Added now, not on first use: a click inside the UI's frame step may be the first to post an answer.
-    services::local::ServiceEvents::Of(*world_);
+    services::local::ServiceEvents::Of(*world_).waitForAnswers = options_.fixedClock;
 
     std::error_code ec;
     if (fs::exists(root / "scenes" / (std::string(kStartUpScene) + ".json"), ec)) {
@@ -89,6 +108,7 @@ bool Game::Start() {
 }
 
 bool Game::Restart() {
+    earlierWorldsTime_ += world_->time().unscaledTime;
     world_.reset();
     content_ = nullptr;
     options_.scene.clear();
@@ -97,6 +117,13 @@ bool Game::Restart() {
 
 void Game::Frame(double seconds) {
     world_->Frame(seconds);
+}
+
+void Game::UseSimulatedCalendar() {
+    eng::SystemCalendarClock system;
+    if (calendarStart_ < 0) calendarStart_ = system.UtcSeconds();
+    world_->SetCalendar(
+        std::make_unique<SimulatedCalendar>(*world_, calendarStart_ + earlierWorldsTime_, system.LocalOffsetSeconds()));
 }
 
 void Game::SetUpLocalServices() {

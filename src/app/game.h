@@ -35,6 +35,9 @@ struct GameOptions {
     uint64_t seed = 1;
     bool window = false;                  ///< The game opens one; the driver draws only when asked.
     std::filesystem::path contentFolder;  ///< Empty: content/ beside the program or above it.
+    /// Frames of a set length, as fast as they run (the script driver): the calendar moves with the simulated
+    /// time, and what the outside services answer on other threads is taken in the same frame on every run.
+    bool fixedClock = false;
 };
 
 /// Adds the options both programs take (--scene, --profile, --remote-config, --tier, --size, --touch).
@@ -67,8 +70,13 @@ private:
     /// Hands the options to the stand-ins of the outside services that the start-up scene brings.
     void SetUpLocalServices();
 
+    /// On a fixed clock, the calendar follows the simulated time from the first start on.
+    void UseSimulatedCalendar();
+
     GameOptions options_;
     std::unique_ptr<eng::World> world_;
+    double calendarStart_ = -1;     ///< UTC seconds at the first start, on a fixed clock.
+    double earlierWorldsTime_ = 0;  ///< Real seconds simulated by the worlds before a restart.
     eng::ContentLibrary* content_ = nullptr;
 };
 

@@ -2,21 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
-#include <memory>
 
-#include "app/layer_table.h"
+#include "app/shipped_city_fixture.h"
 #include "city/pedestrians/all_pedestrians.h"
 #include "city/pedestrians/behaviours/pedestrian_behaviour.h"
 #include "city/pedestrians/behaviours/stop_at_crossing.h"
 #include "city/pedestrians/pedestrian.h"
 #include "city/pedestrians/pedestrian_manager.h"
 #include "city/pedestrians/pedestrian_waypoints_data.h"
-#include "engine/data/content_library.h"
-#include "engine/modules.h"
 #include "engine/scene/transform.h"
-#include "engine/scene/world.h"
 
 namespace app {
 namespace {
@@ -24,29 +19,9 @@ namespace {
 using namespace Trov::PedestrianSystem;
 using namespace Trov::PedestrianSystem::Internal;
 
-/// How far a point lies, across the ground, from the nearest stretch of walkway between two linked waypoints.
-float DistanceToWalkway(eng::Vec3 p, const std::vector<PedestrianWaypoint>& network) {
-    float best = INFINITY;
-    eng::Vec2 q(p.x, p.z);
-    for (const PedestrianWaypoint& w : network)
-        for (int n : w._neighbors) {
-            eng::Vec2 a(w._position.x, w._position.z);
-            eng::Vec2 ab = eng::Vec2(network[size_t(n)]._position.x, network[size_t(n)]._position.z) - a;
-            float t = glm::dot(ab, ab) > 0 ? std::clamp(glm::dot(q - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0;
-            best = std::min(best, glm::length(q - (a + ab * t)));
-        }
-    return best;
-}
+struct CityPedestrians : test::ShippedCity {};
 
-TEST(CityPedestrians, WalkThePavementsOfTheShippedCityAndKeepGoing) {
-    eng::World world;
-    auto& content = world.AddModule(std::make_unique<eng::ContentLibrary>(world, "content"));
-    world.SetSceneLoader(&content);
-    eng::AddEngineModules(world, {});
-    ASSERT_TRUE(ApplyLayerTable(world, content));
-    world.LoadScene("GamePlayZorv");
-    world.Frame(1.0 / 60);
-
+TEST_F(CityPedestrians, WalkThePavementsOfTheShippedCityAndKeepGoing) {
     PedestrianManager* manager = PedestrianManager::Existing();
     ASSERT_TRUE(manager && manager->initialized());
     const auto& network = world.FindComponent<PedestrianWaypointsData>(true)->AllPedestrianWaypoints();
@@ -61,8 +36,7 @@ TEST(CityPedestrians, WalkThePavementsOfTheShippedCityAndKeepGoing) {
     std::map<int, int> waitingSince;
     int checked = 0;
     for (int second = 1; second <= 40; ++second) {
-        for (int f = 0; f < 60; ++f)
-            world.Frame(1.0 / 60);
+        RunSeconds(1);
         for (Pedestrian* p : pool.GetAllPedestrians()) {
             if (!p->IsActive) {
                 fiveSecondsAgo.erase(p->PedestrianIndex);
@@ -78,7 +52,7 @@ TEST(CityPedestrians, WalkThePavementsOfTheShippedCityAndKeepGoing) {
                 fiveSecondsAgo.erase(p->PedestrianIndex);
             }
             eng::Vec3 at = p->transform().position();
-            ASSERT_LT(DistanceToWalkway(at, network), kHalfPavement)
+            ASSERT_LT(test::DistanceToNetwork(at, network), kHalfPavement)
                 << p->name() << " left the walkway at " << at.x << ", " << at.z << " after " << second << " s";
             ASSERT_GT(at.y, -0.5f) << p->name() << " fell through the ground";
             if (second % 5 != 0 || waiting) continue;

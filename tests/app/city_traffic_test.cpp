@@ -3,20 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
-#include <memory>
 
-#include "app/layer_table.h"
+#include "app/shipped_city_fixture.h"
 #include "city/traffic/all_vehicles_data.h"
 #include "city/traffic/traffic_manager.h"
 #include "city/traffic/traffic_waypoints_data.h"
 #include "city/traffic/vehicle_component.h"
-#include "engine/data/content_library.h"
-#include "engine/modules.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
-#include "engine/scene/world.h"
 
 namespace app {
 namespace {
@@ -24,29 +19,9 @@ namespace {
 using namespace Trov::TrafficSystem;
 using namespace Trov::TrafficSystem::Internal;
 
-/// How far a point lies, across the ground, from the nearest stretch of lane between two linked waypoints.
-float DistanceToLane(eng::Vec3 p, const std::vector<TrafficWaypoint>& network) {
-    float best = INFINITY;
-    eng::Vec2 q(p.x, p.z);
-    for (const TrafficWaypoint& w : network)
-        for (int n : w._neighbors) {
-            eng::Vec2 a(w._position.x, w._position.z);
-            eng::Vec2 ab = eng::Vec2(network[size_t(n)]._position.x, network[size_t(n)]._position.z) - a;
-            float t = glm::dot(ab, ab) > 0 ? std::clamp(glm::dot(q - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0;
-            best = std::min(best, glm::length(q - (a + ab * t)));
-        }
-    return best;
-}
+struct CityTraffic : test::ShippedCity {};
 
-TEST(CityTraffic, CarsDriveTheLanesOfTheShippedCityAndKeepGoing) {
-    eng::World world;
-    auto& content = world.AddModule(std::make_unique<eng::ContentLibrary>(world, "content"));
-    world.SetSceneLoader(&content);
-    eng::AddEngineModules(world, {});
-    ASSERT_TRUE(ApplyLayerTable(world, content));
-    world.LoadScene("GamePlayZorv");
-    world.Frame(1.0 / 60);
-
+TEST_F(CityTraffic, CarsDriveTheLanesOfTheShippedCityAndKeepGoing) {
     TrafficManager* manager = TrafficManager::Existing();
     ASSERT_TRUE(manager && manager->IsInitialized());
     const auto& network = manager->trafficWaypointsData()->AllTrafficWaypoints();
@@ -59,15 +34,14 @@ TEST(CityTraffic, CarsDriveTheLanesOfTheShippedCityAndKeepGoing) {
     int driving = 0;
     // Five minutes of game time round the hero.
     for (int second = 1; second <= 300; ++second) {
-        for (int f = 0; f < 60; ++f)
-            world.Frame(1.0 / 60);
+        RunSeconds(1);
         for (int v = 0; v < cars.count(); ++v) {
             if (!cars.Drive(v).inTraffic) {
                 lastMoved.erase(v);
                 continue;
             }
             eng::Vec3 at = cars.Vehicle(v)->transform().position();
-            ASSERT_LT(DistanceToLane(at, network), kOffLane)
+            ASSERT_LT(test::DistanceToNetwork(at, network), kOffLane)
                 << "car " << v << " left the road at " << at.x << ", " << at.z << " after " << second << " s";
             ASSERT_GT(at.y, -0.3f) << "car " << v << " sank into the road";
             auto it = lastMoved.find(v);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +107,16 @@ struct Picture {
     }
 };
 
+/// Whether the display's lock file names a process that still runs.
+bool HeldByALiveServer(const fs::path& lock) {
+    FILE* f = std::fopen(lock.c_str(), "r");
+    if (!f) return false;
+    long pid = 0;
+    bool read = std::fscanf(f, "%ld", &pid) == 1;
+    std::fclose(f);
+    return !read || pid <= 0 || kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
 class LiveWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -113,14 +124,19 @@ protected:
             if (!Installed(tool)) GTEST_SKIP() << tool << " is not installed";
         folder_ = fs::temp_directory_path() / ("zorv-live-" + std::to_string(getpid()));
         fs::create_directories(folder_);
-        // A display number nobody holds: another run, or a server that died and left its socket, may have one.
-        for (int attempt = 0, number = 200 + getpid() % 700; attempt < 8 && !xvfb_; ++attempt, ++number) {
-            if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+        // A display number nobody holds: another run may have one. A lock left by a server that died is free
+        // (the new server clears it), so killed runs cannot use the numbers up.
+        for (int attempt = 0, number = 200 + getpid() % 700; attempt < 32 && !xvfb_; ++attempt, ++number) {
+            const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+            if (HeldByALiveServer(lock)) continue;
+            std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+            std::error_code ec;
+            fs::remove(lock, ec);  // what a dead server left, so that the new socket tells when it is up
+            fs::remove(socket, ec);
             display_ = ":" + std::to_string(number);
             auto server = std::make_unique<Child>(
                 std::vector<std::string>{"Xvfb", display_, "-screen", "0", "640x360x24", "-nolisten", "tcp"},
                 std::vector<std::string>{});
-            std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
             for (int i = 0; i < 200 && server->Running() && !fs::exists(socket); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             if (server->Running() && fs::exists(socket)) xvfb_ = std::move(server);

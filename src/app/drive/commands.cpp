@@ -15,8 +15,12 @@
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_module.h"
+#include "engine/ui/ui_rect.h"
 
 namespace app {
 
@@ -225,13 +229,13 @@ Outcome RunUntil(Driver& driver, const ScriptLine& line) {
     }
 }
 
-// tap KEY every S until PATH OP VALUE within S
+// tap KEY|OBJECT every S until PATH OP VALUE within S
 
 std::string CheckTapUntil(const ScriptLine& line) {
     double every = 0;
-    if (line.words.size() < 5 || eng::KeyFromName(line.words[1]) == eng::Key::None || line.words[2] != "every" ||
-        !ParseNumber(line.words[3], every) || every <= 0 || line.words[4] != "until")
-        return "wanted tap KEY every SECONDS until PATH OP VALUE within SECONDS";
+    if (line.words.size() < 5 || line.words[2] != "every" || !ParseNumber(line.words[3], every) || every <= 0 ||
+        line.words[4] != "until")
+        return "wanted tap KEY|OBJECT every SECONDS until PATH OP VALUE within SECONDS";
     size_t within = WithinIndex(line);
     double seconds = 0;
     if (within < 5 || within + 2 != line.words.size() || !ParseNumber(line.words[within + 1], seconds) || seconds < 0 ||
@@ -241,8 +245,24 @@ std::string CheckTapUntil(const ScriptLine& line) {
     return Condition::Parse(line.words, 5, within, c);
 }
 
-/// Presses and releases the key at once and then every S, until the condition holds: a fight is won by
-/// pressing until the enemy is down, however many blows it takes.
+/// A finger of its own for `tap OBJECT`, above the ids scripts give theirs.
+constexpr int kTapFinger = 10;
+
+/// Puts the tap finger down on the object's centre; fails when a touch there would not reach it.
+std::string FingerDown(Driver& driver, const std::string& name, eng::Vec2& at) {
+    eng::World& world = driver.world();
+    eng::Object* object = PathTable::Instance().FindObject(world, name);
+    auto* ui = world.module<eng::UiModule>();
+    if (!object || !ui) return fmt::format("no object {}", name);
+    if (std::string problem = ui->TapProblem(world, *object); !problem.empty())
+        return fmt::format("{} cannot be touched: {}", name, problem);
+    at = object->Get<eng::UiRect>()->ScreenCenter();
+    world.input().TouchEvent(kTapFinger, eng::Touch::Phase::Began, at);
+    return {};
+}
+
+/// Presses and releases the key (or a finger on the on-screen object, lifted a frame later) at once and then every
+/// S, until the condition holds: a fight is won by pressing until the enemy is down, however many blows it takes.
 Outcome RunTapUntil(Driver& driver, const ScriptLine& line) {
     const eng::Key key = eng::KeyFromName(line.words[1]);
     double every = 0, seconds = 0;
@@ -251,16 +271,31 @@ Outcome RunTapUntil(Driver& driver, const ScriptLine& line) {
     ParseNumber(line.words[within + 1], seconds);
     Condition c;
     Condition::Parse(line.words, 5, within, c);
-    const int frames = driver.FramesFor(seconds), period = std::max(1, driver.FramesFor(every));
+    const int frames = driver.FramesFor(seconds), period = std::max(2, driver.FramesFor(every));
+    eng::Vec2 fingerAt(0);
+    bool fingerDown = false;
+    auto lift = [&] {
+        if (fingerDown) driver.world().input().TouchEvent(kTapFinger, eng::Touch::Phase::Ended, fingerAt);
+        fingerDown = false;
+    };
     for (int frame = 0;; ++frame) {
         Reading reading = ReadPath(driver, c.path);
         if (!reading.bad.empty()) return Outcome::BadLine(reading.bad);
-        if (c.Holds(reading)) return Outcome::Pass();
-        if (frame == frames || driver.contentFailed())
+        if (c.Holds(reading) || frame == frames || driver.contentFailed()) {
+            lift();
+            if (c.Holds(reading)) return Outcome::Pass();
             return Outcome::Fail(fmt::format("{} within {} s", c.Failure(reading), seconds));
+        }
+        if (frame % period == 1) lift();
         if (frame % period == 0) {
-            driver.world().input().KeyEvent(key, true);
-            driver.ReleaseAfterFrame(int(key));
+            if (key != eng::Key::None) {
+                driver.world().input().KeyEvent(key, true);
+                driver.ReleaseAfterFrame(int(key));
+            } else if (std::string problem = FingerDown(driver, line.words[1], fingerAt); !problem.empty()) {
+                return Outcome::Fail(problem);
+            } else {
+                fingerDown = true;
+            }
         }
         driver.Frame();
     }
@@ -294,6 +329,21 @@ Outcome RunKeep(Driver& driver, const ScriptLine& line) {
     if (!reading.missing.empty())
         return Outcome::Fail(fmt::format("nothing to keep at {}: {}", line.words[2], reading.missing));
     Kept()[line.words[1]] = reading.value;
+    return Outcome::Pass();
+}
+
+// name NAME OBJECT
+
+std::string CheckName(const ScriptLine& line) {
+    return ExpectWords(line, 2, 2);
+}
+
+/// From here on NAME is the object found at OBJECT now (say, `player` while driving), wherever it goes later.
+Outcome RunName(Driver& driver, const ScriptLine& line) {
+    eng::Object* object = PathTable::Instance().FindObject(driver.world(), line.words[2]);
+    if (!object) return Outcome::Fail(fmt::format("no object at {} to name", line.words[2]));
+    PathTable::Instance().AddName(line.words[1],
+                                  [named = eng::Ref<eng::Object>(object)](eng::World&) { return named.Get(); });
     return Outcome::Pass();
 }
 
@@ -386,6 +436,70 @@ Outcome RunLook(Driver& driver, const ScriptLine& line) {
         if (frame == frames || driver.contentFailed())
             return Outcome::Fail(fmt::format("{} within {} s", c.Failure(reading), seconds));
         Look(driver, delta);
+        driver.Frame();
+    }
+}
+
+// swipe X Y DX DY until PATH OP VALUE within S
+
+std::string CheckSwipe(const ScriptLine& line) {
+    double x = 0, y = 0, dx = 0, dy = 0;
+    if (line.words.size() < 6 || !ParseNumber(line.words[1], x) || !ParseNumber(line.words[2], y) || x < 0 || x > 1 ||
+        y < 0 || y > 1 || !ParseNumber(line.words[3], dx) || !ParseNumber(line.words[4], dy) ||
+        line.words[5] != "until")
+        return "wanted swipe X Y DX DY until PATH OP VALUE within SECONDS, X and Y fractions of the screen";
+    size_t within = WithinIndex(line);
+    double seconds = 0;
+    if (within < 6 || within + 2 != line.words.size() || !ParseNumber(line.words[within + 1], seconds) || seconds < 0 ||
+        seconds > kMostSeconds)
+        return "wanted ... within SECONDS at the end, 0 to 1000000";
+    Condition c;
+    return Condition::Parse(line.words, 6, within, c);
+}
+
+/// A finger of its own for swipes, beside the tap finger.
+constexpr int kSwipeFinger = 11;
+
+/// A finger put down at X Y drags DX DY pixels a frame (y up) until the condition holds; when it has gone a
+/// fifth of the screen it is lifted and put down at X Y again, as a thumb turning a camera round does.
+Outcome RunSwipe(Driver& driver, const ScriptLine& line) {
+    double x = 0, y = 0, dx = 0, dy = 0, seconds = 0;
+    ParseNumber(line.words[1], x);
+    ParseNumber(line.words[2], y);
+    ParseNumber(line.words[3], dx);
+    ParseNumber(line.words[4], dy);
+    size_t within = WithinIndex(line);
+    Condition c;
+    Condition::Parse(line.words, 6, within, c);
+    ParseNumber(line.words[within + 1], seconds);
+    auto* ui = driver.world().module<eng::UiModule>();
+    const eng::Vec2 screen = ui ? ui->screenSize() : eng::Vec2(1280, 720);
+    const eng::Vec2 start = eng::Vec2(float(x), float(y)) * screen, step{float(dx), float(dy)};
+    const float reach = screen.x * 0.2f;
+    eng::Input& input = driver.world().input();
+    eng::Vec2 at = start;
+    bool down = false;
+    const int frames = driver.FramesFor(seconds);
+    for (int frame = 0;; ++frame) {
+        Reading reading = ReadPath(driver, c.path);
+        if (!reading.bad.empty()) return Outcome::BadLine(reading.bad);
+        bool holds = c.Holds(reading);
+        if (holds || frame == frames || driver.contentFailed()) {
+            if (down) input.TouchEvent(kSwipeFinger, eng::Touch::Phase::Ended, at);
+            if (holds) return Outcome::Pass();
+            return Outcome::Fail(fmt::format("{} within {} s", c.Failure(reading), seconds));
+        }
+        if (!down) {
+            at = start;
+            input.TouchEvent(kSwipeFinger, eng::Touch::Phase::Began, at);
+            down = true;
+        } else if (glm::length(at - start) >= reach) {
+            input.TouchEvent(kSwipeFinger, eng::Touch::Phase::Ended, at);
+            down = false;
+        } else {
+            at += step;
+            input.TouchEvent(kSwipeFinger, eng::Touch::Phase::Moved, at);
+        }
         driver.Frame();
     }
 }
@@ -563,12 +677,15 @@ const CommandRegistration wait("wait", {"wait S", CheckSeconds, RunWait});
 const CommandRegistration until("until", {"until PATH OP VALUE within S", CheckUntil, RunUntil});
 const CommandRegistration expect("expect",
                                  {"expect PATH OP VALUE | expect PATH ~ VALUE TOLERANCE", CheckExpect, RunExpect});
-const CommandRegistration tapUntil("tap", {"tap KEY every S until PATH OP VALUE within S", CheckTapUntil, RunTapUntil});
+const CommandRegistration tapUntil("tap",
+                                   {"tap KEY|OBJECT every S until PATH OP VALUE within S", CheckTapUntil, RunTapUntil});
 const CommandRegistration print("print", {"print PATH", CheckPrint, RunPrint});
 const CommandRegistration keep("keep", {"keep NAME PATH", CheckKeep, RunKeep});
+const CommandRegistration name("name", {"name NAME OBJECT", CheckName, RunName});
 const CommandRegistration set("set", {"set PATH VALUE", CheckSet, RunSet});
 const CommandRegistration key("key", {"key NAME down|up|tap", CheckKey, RunKey});
 const CommandRegistration mouse("mouse", {"mouse left|right down|up|tap", CheckMouse, RunMouse});
+const CommandRegistration swipe("swipe", {"swipe X Y DX DY until PATH OP VALUE within S", CheckSwipe, RunSwipe});
 const CommandRegistration look("look", {"look DX DY [until PATH OP VALUE within S]", CheckLook, RunLook});
 const CommandRegistration goTo("goto", {"goto PLACE", CheckOneWord, RunGoto});
 const CommandRegistration spawn("spawn", {"spawn TEMPLATE X Y Z", CheckSpawn, RunSpawn});

@@ -34,6 +34,7 @@ private:
 int DriveMain(int argc, char** argv, const std::filesystem::path& contentFolder) {
     GameOptions options;
     options.contentFolder = contentFolder;
+    options.fixedClock = true;
     int fps = 60;
     std::string script;
     CLI::App cli(

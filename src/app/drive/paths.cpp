@@ -161,6 +161,11 @@ Reading ReadComponentField(Object& object, const std::vector<std::string>& rest)
         return r;
     }
     Value fields = eng::WriteFields(*component);
+    // Whether the component is switched on, unless it has a field of that name itself.
+    if (rest.size() == 2 && rest[1] == "enabled" && !fields.Find("enabled")) {
+        r.value = Value(component->enabled());
+        return r;
+    }
     std::string bad;
     Value* at = Descend(fields, rest, 1, bad);
     if (!at) {

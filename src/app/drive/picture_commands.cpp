@@ -1,6 +1,9 @@
 // The driver's pictures and drawing figures: `shot FILE.png`, `sheet STATE|CLIP FILE.png`, and draw calls and
 // triangles for `stats`.
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/drive/commands.h"
 #include "app/drive/paths.h"
 #include "engine/animation/animator.h"
@@ -19,6 +22,15 @@ namespace {
 std::string CheckPictureName(const std::string& file) {
     if (file.size() < 5 || file.substr(file.size() - 4) != ".png") return "the picture's name must end in .png";
     return {};
+}
+
+/// Writes a picture where the script names it, making its folder first (a script run from the top folder writes
+/// into docs/, the same script under the tests into the build folder).
+bool SavePicture(const eng::Image& image, const std::string& file) {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    return image.SavePng(file);
 }
 
 std::string CheckShot(const ScriptLine& line) {
@@ -55,7 +67,7 @@ Outcome RunSheet(Driver& driver, const ScriptLine& line) {
     bool drawn = eng::DrawContactSheet(world, *hero, pose, sheet);
     hero->transform().SetRotation(facing);
     if (!drawn) return Outcome::Fail("the contact sheet could not be drawn");
-    if (!sheet.SavePng(line.words[2])) return Outcome::Fail("could not write " + line.words[2]);
+    if (!SavePicture(sheet, line.words[2])) return Outcome::Fail("could not write " + line.words[2]);
     return Outcome::Pass();
 }
 
@@ -63,7 +75,7 @@ Outcome RunShot(Driver& driver, const ScriptLine& line) {
     eng::Renderer* renderer = driver.world().module<eng::Renderer>();
     eng::Image image;
     if (!renderer || !renderer->Capture(driver.world(), image)) return Outcome::Fail("nothing could be drawn");
-    if (!image.SavePng(line.words[1])) return Outcome::Fail("could not write " + line.words[1]);
+    if (!SavePicture(image, line.words[1])) return Outcome::Fail("could not write " + line.words[1]);
     return Outcome::Pass();
 }
 

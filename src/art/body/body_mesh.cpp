@@ -210,21 +210,28 @@ private:
         FeatureBox(0, HeadY(1.597f), {0.021f * k, 0.0045f, 0.004f}, c_.lip);
     }
 
-    /// A shell over the top of the head from a hairline that runs from `frontY` down to `backY`.
+    /// A shell over the top of the head from a hairline that runs from `frontY` at the brow down to `backY` at the
+    /// back. Its lowest rings are tilted like the hairline and follow the skull down to the nape, so that no skin
+    /// shows between the hair and the neck.
     void Shell(float frontY, float backY, float grow, float top, Color color) {
+        const std::vector<Section> head = HeadSections();
+        const float crown = HeadY(1.73f);
+        auto tilted = [&](float fy, float by) {
+            Section f = SectionAt(head, fy), b = SectionAt(head, by), m = SectionAt(head, (fy + by) * 0.5f);
+            Vec3 front{0, fy, f.forward + f.halfDepth * grow}, back{0, by, b.forward - b.halfDepth * grow};
+            return Ring{(front + back) * 0.5f, {m.halfWidth * grow, 0, 0}, (front - back) * 0.5f, Bone::Head};
+        };
         std::vector<Ring> rings;
-        float mid = (frontY + backY) * 0.5f;
-        Section s0 = SectionAt(HeadSections(), mid);
-        rings.push_back(Ring{{0, mid, s0.forward - 0.004f},
-                             {s0.halfWidth * grow, 0, 0},
-                             {0, (frontY - backY) * 0.5f, s0.halfDepth * grow},
-                             Bone::Head});
-        for (float y : {HeadY(1.73f), HeadY(1.775f), HeadY(1.81f)}) {
+        for (float t : {0.0f, 0.45f})
+            if (t == 0 || backY < crown)
+                rings.push_back(tilted(eng::LerpUnclamped(frontY, std::max(frontY, crown), t),
+                                       eng::LerpUnclamped(backY, crown, t)));
+        for (float y : {crown, HeadY(1.775f), HeadY(1.81f)}) {
             if (y <= frontY) continue;
-            Section s = SectionAt(HeadSections(), y);
+            Section s = SectionAt(head, y);
             rings.push_back(Level({0, y, s.forward}, s.halfWidth * grow, s.halfDepth * grow, Bone::Head));
         }
-        Section last = SectionAt(HeadSections(), HeadY(1.795f));
+        Section last = SectionAt(head, HeadY(1.795f));
         rings.push_back(
             Level({0, HeadY(1.806f) + top, last.forward}, last.halfWidth * 0.5f, last.halfDepth * 0.5f, Bone::Head));
         b_.Loft(rings, 12, color, false, true);
@@ -236,17 +243,17 @@ private:
             case HairStyle::None:
                 return;
             case HairStyle::Short:
-                Shell(HeadY(1.722f), HeadY(1.61f), 1.08f, 0.012f, c);
+                Shell(HeadY(1.722f), HeadY(1.565f), 1.08f, 0.012f, c);
                 return;
             case HairStyle::Long:
-                Shell(HeadY(1.715f), HeadY(1.6f), 1.09f, 0.014f, c);
+                Shell(HeadY(1.715f), HeadY(1.565f), 1.09f, 0.014f, c);
                 b_.Loft({Level({0, HeadY(1.7f), -0.045f}, 0.094f, 0.065f, Bone::Head),
                          Level({0, HeadY(1.58f), -0.07f}, 0.088f, 0.05f, Bone::Head),
                          Level({0, 1.47f, -0.08f}, 0.08f, 0.035f, {Bone::Neck, Bone::Chest, 0.5f})},
                         10, c);
                 return;
             case HairStyle::Spiky:
-                Shell(HeadY(1.725f), HeadY(1.62f), 1.07f, 0.01f, c);
+                Shell(HeadY(1.725f), HeadY(1.57f), 1.07f, 0.01f, c);
                 for (int i = 0; i < 5; ++i) {
                     float a = glm::radians(-50.0f + 25.0f * float(i));
                     Vec3 base{std::sin(a) * 0.05f, HeadY(1.79f), -0.01f + std::cos(a) * 0.02f};
@@ -255,7 +262,7 @@ private:
                 }
                 return;
             case HairStyle::Bun:
-                Shell(HeadY(1.72f), HeadY(1.61f), 1.07f, 0.01f, c);
+                Shell(HeadY(1.72f), HeadY(1.565f), 1.07f, 0.01f, c);
                 b_.Tube({0, HeadY(1.76f), -0.09f}, 0.045f, {0, HeadY(1.78f), -0.14f}, 0.03f, 8, Bone::Head, c);
                 return;
         }
@@ -268,16 +275,18 @@ private:
             case HatStyle::None:
                 return;
             case HatStyle::Cap:
-                if (outfit_.hair != HairStyle::None) Shell(HeadY(1.69f), HeadY(1.6f), 1.07f, 0, c_.hair);
+                if (outfit_.hair != HairStyle::None) Shell(HeadY(1.69f), HeadY(1.565f), 1.07f, 0, c_.hair);
                 Shell(HeadY(1.715f), HeadY(1.68f), 1.1f, 0.018f, c);
                 b_.Box({0, HeadY(1.712f), front + 0.045f}, {0.07f, 0.006f, 0.05f}, eng::AngleAxis(8, eng::kRight),
                        Bone::Head, c);
                 return;
             case HatStyle::Beanie:
+                if (outfit_.hair != HairStyle::None) Shell(HeadY(1.68f), HeadY(1.565f), 1.07f, 0, c_.hair);
                 Shell(HeadY(1.69f), HeadY(1.65f), 1.1f, 0.04f, c);
                 Shell(HeadY(1.69f), HeadY(1.65f), 1.14f, -0.07f, Shade(c, 0.85f));
                 return;
             case HatStyle::Police: {
+                if (outfit_.hair != HairStyle::None) Shell(HeadY(1.69f), HeadY(1.565f), 1.07f, 0, c_.hair);
                 Section s = SectionAt(HeadSections(), HeadY(1.72f));
                 float y0 = HeadY(1.705f), y1 = HeadY(1.75f), y2 = HeadY(1.8f);
                 b_.Loft({Level({0, y0, s.forward}, s.halfWidth * 1.1f, s.halfDepth * 1.1f, Bone::Head),

@@ -71,10 +71,10 @@ private:
         AddWall({land.x0 + 0.5f, c.y, c.z}, {1.0f, kGroundDepth, land.depth()});
         AddWall({land.x1 - 0.5f, c.y, c.z}, {1.0f, kGroundDepth, land.depth()});
         (void)h;
-        // Water to the horizon, one flat sheet in tiles the renderer can cull.
-        const Rect& w = out_.world;
-        Piece water;
-        water.sides = Paint::Count;  // no sides: see the builder
+        // Water to the horizon, one flat sheet in tiles: far enough out that the fog has closed over its edge
+        // from anywhere a camera goes.
+        constexpr float kSeaReach = 1200;  // m beyond the land
+        const Rect w{land.x0 - kSeaReach, land.z0 - kSeaReach, land.x1 + kSeaReach, land.z1 + kSeaReach};
         for (float x = w.x0; x < w.x1; x += 200)
             for (float z = w.z0; z < w.z1; z += 200) {
                 float x1 = std::min(w.x1, x + 200), z1 = std::min(w.z1, z + 200);

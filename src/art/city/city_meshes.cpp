@@ -24,7 +24,7 @@ using eng::Color;
 using eng::Material;
 namespace pal = palette;
 
-constexpr float kChunk = 200;      ///< m; pieces are merged per chunk this wide and per material.
+constexpr float kChunk = 200;      ///< m; pieces that cast shadows are merged per chunk this wide and per material.
 constexpr float kPropReach = 170;  ///< m; small props are not drawn beyond this.
 constexpr float kWaterLevel = -1.2f;
 
@@ -106,19 +106,19 @@ eng::Quat PieceRotation(const Piece& p) {
     return eng::AngleAxis(p.yaw, eng::kUp) * eng::AngleAxis(p.pitch, eng::kRight);
 }
 
-/// The merged meshes of one chunk, one per material and shadow choice.
+/// The merged meshes of one chunk, one per material and shadow choice. The flat ground that casts no shadow is
+/// a few triangles a block, so it is merged over the whole island: one draw for each of its paints.
 class ChunkMeshes {
 public:
     void Add(const Piece& p) {
-        int cx = int(std::floor(p.center.x / kChunk)), cz = int(std::floor(p.center.z / kChunk));
         eng::Quat q = PieceRotation(p);
         BoxUv uv =
             p.top == Paint::Road || p.top == Paint::Runway || p.top == Paint::Zebra ? BoxUv::LocalTop : BoxUv::World;
         if (p.sides != Paint::Count) {
-            eng::Mesh& m = MeshFor(cx, cz, MaterialOf(p.sides), p.castShadows);
+            eng::Mesh& m = MeshFor(p.center, MaterialOf(p.sides), p.castShadows);
             MeshKit{m}.Box(p.center, p.size, q, p.color, p.topColor, 0x0f);
         }
-        eng::Mesh& top = MeshFor(cx, cz, MaterialOf(p.top), p.castShadows && p.sides != Paint::Count);
+        eng::Mesh& top = MeshFor(p.center, MaterialOf(p.top), p.castShadows && p.sides != Paint::Count);
         MeshKit{top}.Box(p.center, p.size, q, p.color, p.topColor, 1u << 4, uv);
     }
 
@@ -135,7 +135,10 @@ public:
     }
 
 private:
-    eng::Mesh& MeshFor(int cx, int cz, Paint paint, bool shadows) { return meshes_[{cx, cz, int(paint), shadows}]; }
+    eng::Mesh& MeshFor(Vec3 at, Paint paint, bool shadows) {
+        int cx = shadows ? int(std::floor(at.x / kChunk)) : 0, cz = shadows ? int(std::floor(at.z / kChunk)) : 0;
+        return meshes_[{cx, cz, int(paint), shadows}];
+    }
     std::map<std::tuple<int, int, int, bool>, eng::Mesh> meshes_;
 };
 
@@ -302,7 +305,7 @@ void BuildSignals(eng::Object& root, const CityLayout& layout) {
     for (size_t k = 0; k < layout.junctions.size(); ++k) {
         const Junction& j = layout.junctions[k];
         if (!j.lit) continue;
-        eng::Object& o = world.CreateObject(fmt::format("Junction {}", k), &signals);
+        eng::Object& o = world.CreateObject(fmt::format("Junction{}", k), &signals);
         o.transform().SetPosition(j.center);
         auto& cycle = o.Add<JunctionSignals>();
         cycle.cycleSeconds = j.cycleSeconds;
@@ -327,17 +330,16 @@ void BuildSignals(eng::Object& root, const CityLayout& layout) {
     }
 }
 
+/// The sea round the island, every stretch of it in one mesh.
 void BuildWater(eng::Object& root, const CityLayout& layout) {
     eng::World& world = root.world();
     eng::Object& water = world.CreateObject("Water", &root);
-    for (const Rect& r : layout.water) {
-        eng::Object& o = world.CreateObject("Sea", &water);
-        auto mesh = std::make_shared<eng::Mesh>();
-        Piece p;
+    eng::Object& sea = world.CreateObject("Sea", &water);
+    auto mesh = std::make_shared<eng::Mesh>();
+    for (const Rect& r : layout.water)
         MeshKit{*mesh}.Box(r.center(kWaterLevel), {r.width(), 0.01f, r.depth()}, eng::Identity(), pal::kWater,
                            pal::kWater, 1u << 4);
-        AddRenderer(o, mesh, SharedMaterials().water, false, 0);
-    }
+    AddRenderer(sea, mesh, SharedMaterials().water, false, 0);
 }
 
 }  // namespace

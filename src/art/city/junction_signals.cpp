@@ -18,6 +18,7 @@ void JunctionSignals::Describe(eng::Fields& f) {
     f("offsetSeconds", offsetSeconds, {.unit = "s"});
     f("northSouth", northSouth);
     f("eastWest", eastWest);
+    f("northSouthGreen", northSouthGreen);
 }
 
 JunctionSignals::Light JunctionSignals::NorthSouthAt(float seconds) const {
@@ -34,6 +35,7 @@ JunctionSignals::Light JunctionSignals::EastWestAt(float seconds) const {
 void JunctionSignals::OnUpdate() {
     float t = float(world().time().time) + offsetSeconds;
     Light ns = NorthSouthAt(t), ew = EastWestAt(t);
+    northSouthGreen = ns == Light::Green;
     int state = int(ns) * 3 + int(ew);
     if (state == shown_) return;
     shown_ = state;

@@ -20,6 +20,7 @@ public:
     /// Three lamps a light, red, amber, green, for the lights that face each pair of arms.
     std::vector<eng::Ref<eng::MeshRenderer>> northSouth;
     std::vector<eng::Ref<eng::MeshRenderer>> eastWest;
+    bool northSouthGreen = false;  ///< What the lamps show now: green for the north-south arms (read-out).
 
     void Describe(eng::Fields& f) override;
     void OnUpdate() override;

@@ -1,6 +1,8 @@
 // What the hero carries and picks up, and the cat. Held items have their origin at the grip, +z along the barrel
 // or blade; pick-ups stand on the ground; the cat's legs are parts of their own, hung from hip and shoulder.
 
+#include <cmath>
+
 #include "art/mesh/solid_kit.h"
 #include "art/models/model_library.h"
 #include "art/models/model_palette.h"
@@ -112,6 +114,39 @@ void Bat(eng::Mesh& m) {
     k.Cylinder({0, 0, -0.12f}, eng::kForward, 0.026f, 0.02f, 8, kWood);              // knob
     k.Cylinder({0, 0, 0.45f}, eng::kForward, 0.02f, 0.68f, 8, kWood, 0.034f);
     k.Cylinder({0, 0, 0.8f}, eng::kForward, 0.034f, 0.02f, 8, kWood, 0.028f);
+}
+
+constexpr Color kVestCloth{0.12f, 0.17f, 0.27f, 1};
+constexpr Color kVestPlate{0.26f, 0.36f, 0.52f, 1};
+
+/// The padded vest as worn, in the chest bone's space (up the spine, +z forward): a shell round the ribs from the
+/// waist to under the arms, with a plate on the front, two pockets and straps over the shoulders.
+void Vest(eng::Mesh& m) {
+    SolidKit k{m};
+    Vec3 low[8], high[8];
+    for (int i = 0; i < 8; ++i) {
+        float a = float(M_PI) * (0.125f + 0.25f * float(i));
+        low[i] = {0.205f * std::cos(a), -0.15f, 0.015f + 0.165f * std::sin(a)};
+        high[i] = {0.225f * std::cos(a), 0.14f, 0.0f + 0.16f * std::sin(a)};
+    }
+    k.Loft(low, high, kVestCloth);
+    k.Box({0, 0.03f, 0.165f}, {0.22f, 0.2f, 0.02f}, kVestPlate);  // front plate
+    k.Box({0, 0.0f, -0.162f}, {0.22f, 0.2f, 0.02f}, kVestPlate);  // back plate
+    for (float x : {-0.06f, 0.06f})
+        k.Box({x, -0.1f, 0.18f}, {0.075f, 0.06f, 0.03f}, kVestCloth);  // pockets
+    k.Box({0, -0.12f, 0.195f}, {0.22f, 0.012f, 0.012f}, kAccent);      // band over the pockets
+    for (float x : {-0.1f, 0.1f})
+        k.Box({x, 0.18f, 0.0f}, {0.05f, 0.02f, 0.28f}, kVestCloth, eng::AngleAxis(x > 0 ? -8.0f : 8.0f, eng::kForward));
+}
+
+/// The vest laid on the ground as a pick-up: folded flat, front up.
+void VestPickup(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0.03f, 0}, {0.34f, 0.06f, 0.3f}, kVestCloth);
+    k.Box({0, 0.07f, 0.01f}, {0.22f, 0.025f, 0.2f}, kVestPlate);
+    for (float x : {-0.06f, 0.06f})
+        k.Box({x, 0.09f, -0.08f}, {0.075f, 0.02f, 0.06f}, kVestCloth);
+    k.Box({0, 0.1f, -0.12f}, {0.22f, 0.012f, 0.012f}, kAccent);
 }
 
 /// A bolt rifle with a long barrel and a telescopic sight.
@@ -253,6 +288,8 @@ ModelRegistration models[] = {
     {"weapons/sheath", Sheath},
     {"weapons/grenade", Grenade},
     {"weapons/bat", Bat},
+    {"gear/vest", Vest},
+    {"gear/vest_pickup", VestPickup},
     {"weapons/scoped_rifle", ScopedRifle},
     {"weapons/bow", Bow},
     {"weapons/arrow", Arrow},

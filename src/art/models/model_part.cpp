@@ -53,6 +53,8 @@ void ModelPart::OnCreate() {
     if (!renderer) renderer = &object().Add<eng::MeshRenderer>();
     renderer->mesh = found;
     renderer->material = FinishMaterial(finish);
+    // A lamp sits on the body it lights, whose shadow already covers its own.
+    if (finish == Finish::Lamp) renderer->castShadows = false;
 }
 
 }  // namespace art

@@ -22,7 +22,9 @@ void ExplosiveGrenade::Describe(eng::Fields& f) {
 }
 
 void ExplosiveGrenade::OnStart() {
-    CallLater("Explode", world().random().Range(MinExplodeTime, MaxExplodeTime), &ExplosiveGrenade::Explode);
+    // A sequence of their own: a grenade lying in the city moves no one else's draws.
+    const float fuse = world().random("explosives").Range(MinExplodeTime, MaxExplodeTime);
+    CallLater("Explode", fuse, &ExplosiveGrenade::Explode);
 }
 
 void ExplosiveGrenade::Explode() {

@@ -22,14 +22,16 @@ void WalkerAgent::Describe(eng::Fields& f) {
     f("cruiseSpeed", cruiseSpeed, {.unit = "m/s", .min = 0});
     f("detectRadius", detectRadius, {.unit = "m", .min = 0});
     f("pauseAtPointSeconds", pauseAtPointSeconds, {.unit = "s", .min = 0});
+    f("holdForPlayer", holdForPlayer);
     f("OnPlayerDetected", OnPlayerDetected);
 }
 
 void WalkerAgent::OnUpdate() {
     const float dt = world().time().deltaTime;
     if (dt <= 0) return;
-    Steer(dt);
+    // The player first: a walker who greets him is held in the same frame, before it takes another step.
     WatchPlayer();
+    Steer(dt);
 }
 
 void WalkerAgent::Steer(float dt) {
@@ -50,6 +52,11 @@ void WalkerAgent::Steer(float dt) {
     }
     if (pause_ > 0) {
         pause_ -= dt;
+        drive_(0, 1, 0, upsideDown);
+        return;
+    }
+    // A walker who has seen the player stands to say hello until he goes.
+    if (holdForPlayer && playerNear_) {
         drive_(0, 1, 0, upsideDown);
         return;
     }

@@ -24,6 +24,7 @@ public:
     float cruiseSpeed = 2.5f;       ///< m/s; faster than this, it brakes.
     float detectRadius = 3;         ///< m; the player within it is reported once per approach.
     float pauseAtPointSeconds = 0;  ///< s of rest at each point.
+    bool holdForPlayer = true;      ///< Stands the walker still while the player is within the detection radius.
     eng::Event<> OnPlayerDetected;
 
     void Describe(eng::Fields& f) override;

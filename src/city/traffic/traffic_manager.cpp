@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "city/destroyable_manager.h"
 #include "city/grid_data.h"
@@ -128,6 +129,8 @@ void TrafficManager::LoadVehicles(const VehiclePool* pool, int count, IBehaviour
         }
         copy->SetActive(false);
         int index = _allVehiclesData->count();
+        // Named by its place in the table, as the walkers are, so that each car can be told apart.
+        copy->SetName(copy->name() + std::to_string(index));
         auto movement = std::make_unique<MovementInfo>(index, _trafficWaypointsData.Get());
         auto blinkers = std::make_unique<BlinkersController>(*movement, *_trafficWaypointsData, vehicle->lights.Get());
         auto list = behaviours.GetBehaviours();

@@ -7,6 +7,7 @@
 
 #include "city/traffic/i_traffic_participant.h"
 #include "city/traffic/traffic_system_constants.h"
+#include "common/ports/vehicle_ports.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -22,7 +23,7 @@ namespace Trov::TrafficSystem {
 
 class VehicleLightsComponent;
 
-class VehicleComponent : public eng::Component, public ITrafficParticipant {
+class VehicleComponent : public eng::Component, public ITrafficParticipant, public ITrafficCarComponent {
 public:
     VehicleComponent();
 

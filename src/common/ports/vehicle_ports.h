@@ -1,7 +1,7 @@
 #pragma once
-// What the vehicles ask of the layers above them: the traffic system gives up a car the hero takes, and missions
-// that ask for a vehicle learn that the hero got into one. Registered by the traffic manager and by the missions'
-// vehicle tracker.
+// What the vehicles ask of the layers above them: the traffic system gives up a car the hero takes, its own
+// component on the car is found by type, and missions that ask for a vehicle learn that the hero got into one.
+// Registered by the traffic manager and by the missions' vehicle tracker.
 
 namespace eng {
 class Object;
@@ -15,6 +15,13 @@ public:
     virtual int GetVehicleIndex(eng::Object* vehicle) = 0;
     /// Takes that car out of traffic control; a bad index is logged as an error and changes nothing.
     virtual void ExcludeVehicleFromSystem(int index) = 0;
+};
+
+/// The traffic system's own component on one of its cars, which the car's drive source switches off while the
+/// hero drives it. A reference of this type finds that component among the car's others.
+class ITrafficCarComponent {
+public:
+    virtual ~ITrafficCarComponent() = default;
 };
 
 /// Missions waiting for the hero to take a vehicle.

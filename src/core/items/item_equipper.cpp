@@ -421,9 +421,9 @@ bool ItemEquipper::SpawnItem(EquippableItem* itemData, EquippableItemHolder* ite
             result->itemData = itemData;
         }
     } else if (!result && bodyBone) {
-        // Bare hands: the hand's own collider is what the hand holds.
-        const char* colliderName =
-            itemData->holderBone == eng::Bone::LeftHand ? "LeftHandCollider" : "RightHandCollider";
+        // Bare hands: the hand's own collider is what the hand holds. The hand is the one being filled, so that a
+        // pair of fists takes the left collider into the left holder.
+        const char* colliderName = itemHolder == LeftHandHolder.Get() ? "LeftHandCollider" : "RightHandCollider";
         for (eng::Object* child : bodyBone->object().children())
             if (child->name() == colliderName && !child->IsDestroyed()) {
                 result = child->Get<EquippableItemObject>();

@@ -151,6 +151,9 @@ eng::Routine HPBar::HealthRoutine() {
     OnHealthUpdated.Raise(currentFillAmountHealth);
     ShowNumber();
     QM_Core::Damagable* health = damagable.Get();
+    // A change in the second after a death stops the routine before it hides the bar; once health is back the next
+    // death must be told again.
+    if (health && health->CurrentHealth() > 0) isDead_ = false;
     if (health && health->CurrentHealth() <= 0 && !isDead_) {
         isDead_ = true;
         OnDead.Raise();

@@ -383,13 +383,27 @@ ClipKey Clip::GaitKey(float t) const {
     key.rightFoot = right.ankle;
     key.leftFootPitch = left.pitch;
     key.rightFootPitch = right.pitch;
-    key.hips = Vec3(0, GaitHipsHeight(gait, s) + HipsBob(gait, s, phase), 0);
+    float hips = GaitHipsHeight(gait, s);
+    key.hips = Vec3(0, hips + HipsBob(gait, s, phase), 0);
     float lean = gait.lean * kPi / 180;
     key.chest = Vec3(0, -std::sin(lean), std::cos(lean));
     key.head = kForward;
+    // The arms swing against the legs from a little bent elbow, about the shoulders as the chest leans forward;
+    // the hand coming forward rises as the elbow folds, far more at a run, where the forearms are carried high and
+    // in towards the chest, and the hand going back stays by the hip instead of reaching out behind.
+    float run = Clamp01((gait.speed - 2) / 2);
     float swing = gait.armSwing * std::cos(2 * kPi * (phase - s / 2));
-    key.leftHand = Vec3(-0.2f, 0.9f, -swing);
-    key.rightHand = Vec3(0.2f, 0.9f, swing);
+    float carried = hips + LerpUnclamped(-0.025f, 0.07f, run);  // m; the hands' height at the hips
+    float rise = LerpUnclamped(0.015f, 0.14f, run);
+    float reach = LerpUnclamped(1.0f, 0.7f, run), back = LerpUnclamped(1.0f, 0.55f, run);
+    float shoulders = 0.45f * std::sin(lean);  // m the shoulders are carried ahead of the hips
+    auto hand = [&](float side, float forward) {
+        float ahead = gait.armSwing > 0 ? std::max(forward / gait.armSwing, 0.0f) : 0;
+        return Vec3(side * (0.2f - 0.035f * run * ahead), carried + rise * ahead,
+                    shoulders + forward * (forward > 0 ? reach : back));
+    };
+    key.leftHand = hand(-1, -swing);
+    key.rightHand = hand(1, swing);
     return key;
 }
 

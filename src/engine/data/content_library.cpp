@@ -69,8 +69,9 @@ fs::path ContentLibrary::FindContentFolder() {
 fs::path ContentLibrary::FindContentFolder(const fs::path& folder) {
     std::error_code ec;
     for (fs::path at = fs::absolute(folder, ec); !at.empty(); at = at.parent_path()) {
-        fs::path candidate = at / "content";
-        if (fs::is_directory(candidate, ec)) return candidate;
+        // Beside the program in a checkout's build, or where an installed program's data lies (bin/ and share/).
+        for (fs::path candidate : {at / "content", at / "share" / "zorv-city" / "content"})
+            if (fs::is_directory(candidate, ec)) return candidate;
         if (at == at.parent_path()) break;
     }
     return {};

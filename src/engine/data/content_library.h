@@ -54,7 +54,7 @@ public:
     ~ContentLibrary() override;
 
     /// content/ beside the executable, or in the nearest folder above it that has one (a build inside the
-    /// checkout finds the checkout's). Empty when there is none.
+    /// checkout finds the checkout's), or an installed game's share/zorv-city/content. Empty when there is none.
     static std::filesystem::path FindContentFolder();
     /// The same, starting from `folder`.
     static std::filesystem::path FindContentFolder(const std::filesystem::path& folder);

@@ -379,7 +379,8 @@ void Physics::OverlapSlot(ColliderSlot& slot, std::vector<Collider*>& out) {
     probe.shape = static_cast<btConvexShape*>(slot.shape.get());
     probe.pose = slot.WorldPose();
     Filter filter;
-    filter.mask = kAllLayers;
+    // Only the layers the trigger meets: the rest would be dropped afterwards, after a narrow test apiece.
+    filter.mask = LayerCollisionMask(slot.layer());
     filter.triggers = true;
     filter.ignore = &slot;
     Overlap(probe, filter, &out);

@@ -49,9 +49,9 @@ void MeshRenderer::Describe(Fields& f) {
 
 void MeshRenderer::Collect(DrawCollector& out) {
     if (!mesh || !material || merged_) return;
-    // A static renderer not yet in a batch is drawn alone this once; the batch takes it from the next frame.
+    // A static renderer joins its area's batch, which the renderer rebuilds before this frame's batches are drawn.
     if (isStatic)
-        if (Renderer* renderer = world().module<Renderer>()) renderer->MarkStaticDirty(*this);
+        if (Renderer* renderer = world().module<Renderer>(); renderer && renderer->MarkStaticDirty(*this)) return;
     MeshItem item;
     item.mesh = mesh.get();
     item.material = material.get();

@@ -104,6 +104,18 @@ AirValues AirOf(const std::vector<Sun*>& suns, const std::vector<Environment*>& 
     return a;
 }
 
+/// Where an object's shadow can fall: its box stretched along the sun's rays down to below the lowest ground there
+/// is (the sea, a little under zero), so that a caster counts only when that reaches into the view.
+Bounds ShadowReach(const Bounds& b, Vec3 sunDirection) {
+    constexpr float kLowestGround = -2;  // m
+    constexpr float kLowestSun = 0.25f;  // the sine of the sun's height that a shadow's length is figured at, at least
+    float drop = std::max(b.max.y - kLowestGround, 0.0f);
+    Bounds reach = b;
+    Vec3 along = sunDirection * (drop / std::max(-sunDirection.y, kLowestSun));
+    reach.Encapsulate(Bounds{b.min + along, b.max + along});
+    return reach;
+}
+
 /// A soft dark disc on the ground under an object, pushed a little the way the sun throws shadows.
 void AddBlobShadow(DrawCollector& out, const Bounds& b, Vec3 sunDirection) {
     Vec3 c = b.center() + Flat(sunDirection) * (b.max.y - b.min.y) * 0.35f;
@@ -144,8 +156,9 @@ public:
     bool dirty() const { return dirty_; }
     const std::map<Key, Cell>& cells() const { return cells_; }
 
-    void Join(MeshRenderer& r) {
-        if (r.batched_ || !r.isStatic || !r.mesh || !r.material || r.mesh->positions.empty()) return;
+    bool Join(MeshRenderer& r) {
+        if (r.batched_) return true;
+        if (!r.isStatic || !r.mesh || !r.material || r.mesh->positions.empty()) return false;
         Vec3 c = r.worldBounds().center();
         Key key{r.material.get(), int(std::floor(c.x / kCellSize)), int(std::floor(c.z / kCellSize))};
         Cell& cell = cells_[key];
@@ -154,6 +167,7 @@ public:
         cell.dirty = dirty_ = true;
         r.batched_ = true;
         r.batchKey_ = key;
+        return true;
     }
 
     void Leave(MeshRenderer& r) {
@@ -260,8 +274,8 @@ void Renderer::Unregister(Visual& visual) {
     if (auto* r = dynamic_cast<MeshRenderer*>(&visual)) static_->Leave(*r);
 }
 
-void Renderer::MarkStaticDirty(MeshRenderer& renderer) {
-    static_->Join(renderer);
+bool Renderer::MarkStaticDirty(MeshRenderer& renderer) {
+    return static_->Join(renderer);
 }
 
 void Renderer::Register(Camera& camera) {
@@ -407,7 +421,6 @@ void Renderer::CollectFrame(World& world, Frame& frame, bool withUi) {
     const TierSettings& tier = tierSettings();
     Frustum frustum = Frustum::FromMatrix(f.viewProjection);
     float far = std::min(camera->farClip, tier.drawDistance);
-    if (static_->dirty()) static_->Rebuild();
 
     // The main camera's own test, not the visibility of the last frame: things made since then are drawn too.
     for (Visual* v : visuals_) {
@@ -417,6 +430,8 @@ void Renderer::CollectFrame(World& world, Frame& frame, bool withUi) {
         v->Collect(out);
         if (tier.shadowMapSize == 0 && v->blobShadow) AddBlobShadow(out, b, f.air.sunDirection);
     }
+    // Static renderers seen for the first time have just joined their batches.
+    if (static_->dirty()) static_->Rebuild();
     for (const auto& [key, cell] : static_->cells())
         if (DistanceTo(cell.bounds, f.eye) <= far && frustum.Intersects(cell.bounds))
             out.AddMesh(
@@ -447,17 +462,23 @@ void Renderer::CollectShadows(Frame& frame, const Camera& camera) {
                                       inLight.z - depth, inLight.z + depth);
     f.shadowViewProjection = projection * lightView;
     Frustum box = Frustum::FromMatrix(f.shadowViewProjection);
+    // A caster whose shadow cannot reach into the view is left out of the map.
+    Frustum view = Frustum::FromMatrix(f.viewProjection);
+    auto casts = [&](const Bounds& b) {
+        return box.Intersects(b) && view.Intersects(ShadowReach(b, f.air.sunDirection));
+    };
     DrawCollector casters;
     casters.eye = f.eye;
     for (Visual* v : visuals_) {
         if (!v->castShadows || (!dynamic_cast<MeshRenderer*>(v) && !dynamic_cast<SkinnedMeshRenderer*>(v))) continue;
-        if (!box.Intersects(v->worldBounds())) continue;
+        if (!casts(v->worldBounds())) continue;
         v->Collect(casters);
     }
     for (const MeshItem& m : casters.meshes)
         if (m.castShadows && m.material->blend == Material::Blend::Opaque) f.casters.push_back(m);
+    if (static_->dirty()) static_->Rebuild();
     for (const auto& [key, cell] : static_->cells())
-        if (cell.castShadows && cell.material->blend == Material::Blend::Opaque && box.Intersects(cell.bounds))
+        if (cell.castShadows && cell.material->blend == Material::Blend::Opaque && casts(cell.bounds))
             f.casters.push_back({&cell.mesh, cell.material.get(), Mat4(1), {}, true, 0});
 }
 

@@ -104,8 +104,9 @@ public:
     Camera* mainCamera() const;
     /// What the sky is drawn with: the newest enabled environment, or none.
     const Environment* currentEnvironment() const;
-    /// A static renderer is drawn: it joins its area's batch, which is rebuilt before the next draw.
-    void MarkStaticDirty(MeshRenderer& renderer);
+    /// A static renderer is drawn: it joins its area's batch, which is rebuilt before the batches of this frame
+    /// are drawn. False when it cannot join one (no mesh, no material, no vertices) and is drawn alone.
+    bool MarkStaticDirty(MeshRenderer& renderer);
 
 private:
     struct Gpu;

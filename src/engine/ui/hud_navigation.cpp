@@ -13,8 +13,15 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/minimap.h"
+#include "engine/ui/touch_button.h"
+#include "engine/ui/touch_stick.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_module.h"
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_style.h"
 
 namespace eng {
@@ -26,6 +33,85 @@ ComponentRegistration<HudNavigation> hudRegistration("HudNavigation");
 Vec2 Rotate(Vec2 v, float degrees) {
     float r = glm::radians(degrees), c = std::cos(r), s = std::sin(r);
     return Vec2(c * v.x - s * v.y, s * v.x + c * v.y);
+}
+
+/// An icon with its distance under it: a little wider than the ring, and about twice its height.
+Vec2 Footprint(float size) {
+    return Vec2(size * 1.4f, size * 1.9f);
+}
+
+/// The sides of the arrows' box as one loop, measured from its bottom left corner counter-clockwise: along the
+/// bottom, up the right side, back along the top and down the left side.
+struct EdgeLoop {
+    Vec2 lo, hi;
+
+    float width() const { return hi.x - lo.x; }
+    float height() const { return hi.y - lo.y; }
+    float length() const { return 2 * (width() + height()); }
+
+    Vec2 At(float s) const {
+        float w = width(), h = height();
+        s = std::fmod(std::fmod(s, length()) + length(), length());
+        if (s < w) return {lo.x + s, lo.y};
+        if ((s -= w) < h) return {hi.x, lo.y + s};
+        if ((s -= h) < w) return {hi.x - s, hi.y};
+        return {lo.x, hi.y - (s - w)};
+    }
+    /// Where along the loop a point on (or a hair off) a side lies.
+    float Along(Vec2 p) const {
+        float w = width(), h = height();
+        float bottom = std::abs(p.y - lo.y), right = std::abs(p.x - hi.x), top = std::abs(p.y - hi.y),
+              left = std::abs(p.x - lo.x);
+        float nearest = std::min({bottom, right, top, left});
+        if (nearest == bottom) return std::clamp(p.x - lo.x, 0.0f, w);
+        if (nearest == right) return w + std::clamp(p.y - lo.y, 0.0f, h);
+        if (nearest == top) return w + h + std::clamp(hi.x - p.x, 0.0f, w);
+        return 2 * w + h + std::clamp(hi.y - p.y, 0.0f, h);
+    }
+    /// From `from` to `to` the shorter way round, signed along the loop.
+    float Between(float from, float to) const {
+        float d = std::fmod(to - from, length());
+        if (d > length() * 0.5f) d -= length();
+        if (d < -length() * 0.5f) d += length();
+        return d;
+    }
+    /// The way along the loop that goes up a side, or towards the middle of the top or bottom: +1 or -1.
+    float Inward(float s) const {
+        Vec2 p = At(s);
+        float w = width(), h = height();
+        if (s < w) return p.x > 0 ? -1.0f : 1.0f;
+        if (s < w + h) return 1;
+        if (s < 2 * w + h) return p.x > 0 ? 1.0f : -1.0f;
+        return -1;
+    }
+    std::vector<float> Corners() const {
+        float w = width(), h = height();
+        return {0, w, w + h, 2 * w + h};
+    }
+    /// Where the sides enter and leave the box: each end of each side's stretch inside it.
+    void Ends(const HudNavigation::Box& b, std::vector<float>& out) const {
+        float w = width(), h = height();
+        auto stretch = [&](float fixed, float fixedLo, float fixedHi, float from, float to, float first) {
+            if (fixed <= fixedLo || fixed >= fixedHi) return;
+            out.push_back(first + from);
+            out.push_back(first + to);
+        };
+        stretch(lo.y, b.lo.y, b.hi.y, std::clamp(b.lo.x, lo.x, hi.x) - lo.x, std::clamp(b.hi.x, lo.x, hi.x) - lo.x, 0);
+        stretch(hi.x, b.lo.x, b.hi.x, std::clamp(b.lo.y, lo.y, hi.y) - lo.y, std::clamp(b.hi.y, lo.y, hi.y) - lo.y, w);
+        stretch(hi.y, b.lo.y, b.hi.y, hi.x - std::clamp(b.lo.x, lo.x, hi.x), hi.x - std::clamp(b.hi.x, lo.x, hi.x),
+                w + h);
+        stretch(lo.x, b.lo.x, b.hi.x, hi.y - std::clamp(b.lo.y, lo.y, hi.y), hi.y - std::clamp(b.hi.y, lo.y, hi.y),
+                2 * w + h);
+    }
+};
+
+/// A graphic that shows a panel, a button or a control while drawn at this alpha.
+bool ShowsAPanel(const UiGraphic& graphic, float alpha) {
+    if (const auto* image = dynamic_cast<const UiImage*>(&graphic)) return image->color.a * alpha > 0.05f;
+    bool control = dynamic_cast<const UiButton*>(&graphic) || dynamic_cast<const TouchButton*>(&graphic) ||
+                   dynamic_cast<const TouchStick*>(&graphic) || dynamic_cast<const UiSlider*>(&graphic) ||
+                   dynamic_cast<const Minimap*>(&graphic);
+    return control && alpha > 0.05f;
 }
 
 }  // namespace
@@ -43,6 +129,7 @@ void NavMarker::Describe(Fields& f) {
 void HudNavigation::Describe(Fields& f) {
     f("edgeMargin", edgeMargin, {.unit = "canvas px", .min = 0});
     f("topMargin", topMargin, {.unit = "canvas px", .min = 0});
+    f("keepOffPanels", keepOffPanels);
 }
 
 Camera* HudNavigation::trackedCamera() const {
@@ -56,38 +143,76 @@ void HudNavigation::ArrowBox(Vec2 rectSize, Vec2& lo, Vec2& hi) const {
     hi = glm::max(half - Vec2(edgeMargin, std::max(edgeMargin, topMargin)), Vec2(1));
 }
 
-void HudNavigation::SpreadArrows(std::vector<Placement>& placements, const std::vector<float>& sizes,
-                                 Vec2 rectSize) const {
+void HudNavigation::SpreadArrows(std::vector<Placement>& placements, const std::vector<float>& sizes, Vec2 rectSize,
+                                 const std::vector<Box>& keepOff) const {
     Vec2 lo, hi;
     ArrowBox(rectSize, lo, hi);
-    // An icon with its distance under it: a little wider than the ring, and about twice its height.
-    auto footprint = [](float size) { return Vec2(size * 1.4f, size * 1.9f); };
-    std::vector<size_t> placed;
+    EdgeLoop edge{lo, hi};
+    std::vector<Box> taken;  // the footprints of the arrows placed so far
     for (size_t i = 0; i < placements.size(); ++i) {
         Placement& p = placements[i];
         if (!p.visible || p.onScreen) continue;
-        bool onSide = std::abs(p.at.x - hi.x) < 0.5f || std::abs(p.at.x - lo.x) < 0.5f;
-        // Up a side (the corners below hold the HUD's buttons), or towards the middle along the top or bottom; back
-        // the other way once past the box.
-        Vec2 step = onSide ? Vec2(0, footprint(sizes[i]).y)
-                           : Vec2(p.at.x > 0 ? -footprint(sizes[i]).x : footprint(sizes[i]).x, 0);
-        for (int tries = 0; tries < 32; ++tries) {
-            bool covered = false;
-            for (size_t j : placed) {
-                Vec2 room = (footprint(sizes[i]) + footprint(sizes[j])) * 0.5f;
-                Vec2 d = glm::abs(p.at - placements[j].at);
-                if (d.x < room.x && d.y < room.y) covered = true;
+        Vec2 half = Footprint(sizes[i]) * 0.5f;
+        // Where the arrow's centre may not stand: each box grown by half the arrow's footprint.
+        std::vector<Box> blocked;
+        for (const std::vector<Box>* list : std::initializer_list<const std::vector<Box>*>{&taken, &keepOff})
+            for (const Box& b : *list)
+                blocked.push_back({b.lo - half, b.hi + half});
+        auto free = [&](Vec2 at) {
+            constexpr float kTouch = 1e-3f;  // canvas units; footprints that only touch leave each other clear
+            for (const Box& b : blocked)
+                if (at.x > b.lo.x + kTouch && at.x < b.hi.x - kTouch && at.y > b.lo.y + kTouch &&
+                    at.y < b.hi.y - kTouch)
+                    return false;
+            return true;
+        };
+        float start = edge.Along(p.at);
+        if (!free(p.at)) {
+            // The nearest free spot is where a blocked stretch of the edge ends, or a corner.
+            std::vector<float> candidates = edge.Corners();
+            for (const Box& b : blocked)
+                edge.Ends(b, candidates);
+            float preferred = edge.Inward(start);
+            float best = INFINITY, bestAt = start;
+            for (float c : candidates) {
+                if (!free(edge.At(c))) continue;
+                float delta = edge.Between(start, c);
+                float distance = std::abs(delta);
+                bool nearer = distance < best - 1e-3f;
+                bool asNearButPreferred = std::abs(distance - best) <= 1e-3f && delta * preferred > 0;
+                if (nearer || asNearButPreferred) best = distance, bestAt = c;
             }
-            if (!covered) break;
-            // Only the axis it moves along is bounded: the other sits on the box's side, give or take rounding.
-            auto past = [](Vec2 at, Vec2 low, Vec2 high, bool alongY) {
-                return alongY ? at.y < low.y || at.y > high.y : at.x < low.x || at.x > high.x;
-            };
-            if (past(p.at + step, lo, hi, onSide)) step = -step;
-            p.at += step;
+            if (best < INFINITY) p.at = edge.At(bestAt);
         }
-        placed.push_back(i);
+        taken.push_back({p.at - half, p.at + half});
     }
+}
+
+std::vector<HudNavigation::Box> HudNavigation::ShownPanels(const UiRect& rect) const {
+    std::vector<Box> boxes;
+    auto* ui = world().module<UiModule>();
+    if (!ui || !keepOffPanels || !rect.laidOut()) return boxes;
+    // Thinner than this (speed lines, bars over heads, the crosshair's ticks) or larger than this share of the
+    // screen (backdrops, touch areas) is not a panel to keep off.
+    constexpr float kThinnest = 24;    // canvas units
+    constexpr float kLargest = 0.25f;  // of the navigation rectangle's area
+    Vec2 center = (rect.localMin() + rect.localMax()) * 0.5f;
+    float area = rect.rectSize().x * rect.rectSize().y;
+    for (const UiModule::Item& item : ui->items()) {
+        if (!ShowsAPanel(*item.graphic, item.alpha)) continue;
+        const UiRect& r = *item.rect;
+        Vec2 a = r.localMin(), b = r.localMax();
+        Vec2 boxLo(INFINITY), boxHi(-INFINITY);
+        for (Vec2 corner : {a, b, Vec2(a.x, b.y), Vec2(b.x, a.y)}) {
+            Vec2 at = rect.ScreenToLocal(r.LocalToScreen(corner)) - center;
+            boxLo = glm::min(boxLo, at);
+            boxHi = glm::max(boxHi, at);
+        }
+        Vec2 size = boxHi - boxLo;
+        if (std::min(size.x, size.y) < kThinnest || size.x * size.y > area * kLargest) continue;
+        boxes.push_back({boxLo, boxHi});
+    }
+    return boxes;
 }
 
 HudNavigation::Placement HudNavigation::Place(const NavMarker& marker) const {
@@ -140,7 +265,7 @@ void HudNavigation::Paint(UiPainter& painter, const UiRect& rect, float alpha) {
         placements.push_back(Place(*marker));
         sizes.push_back(marker->size);
     }
-    SpreadArrows(placements, sizes, rect.rectSize());
+    SpreadArrows(placements, sizes, rect.rectSize(), ShownPanels(rect));
     for (size_t i = 0; i < markers.size(); ++i) {
         NavMarker* marker = markers[i];
         const Placement& p = placements[i];

@@ -3,7 +3,9 @@
 // screen's edge pointing their way while out of it, with their distance. The markers follow the camera the HUD
 // tracks: the one set with SetCamera (the vehicle switch hands over its own), else the main camera.
 //
-// HudNavigation draws over its canvas (its object's rectangle, normally stretched over the whole canvas).
+// HudNavigation draws over its canvas (its object's rectangle, normally stretched over the whole canvas). The edge
+// arrows keep off each other and off the panels and buttons shown on screen at the time (any canvas), sliding
+// along the edge to the nearest free spot.
 
 #include <string>
 #include <vector>
@@ -31,8 +33,9 @@ public:
 
 class HudNavigation final : public UiGraphic {
 public:
-    float edgeMargin = 70;  ///< Canvas units kept clear at the screen's edges.
-    float topMargin = 70;   ///< Canvas units kept clear at the top, where the HUD's panels stand.
+    float edgeMargin = 70;      ///< Canvas units kept clear at the screen's edges.
+    float topMargin = 70;       ///< Canvas units kept clear at the top, where the HUD's panels stand.
+    bool keepOffPanels = true;  ///< Edge arrows avoid the panels and buttons shown on screen.
 
     HudNavigation() { pointerTarget = false; }
     void Describe(Fields& f) override;
@@ -50,9 +53,19 @@ public:
         float distance = 0;  ///< Metres from the camera.
     };
     Placement Place(const NavMarker& marker) const;
-    /// Moves the edge arrows of `placements` along their edge, in order, until none covers another's icon or
-    /// distance; `sizes` are the markers' sizes, `rectSize` the navigation rectangle's.
-    void SpreadArrows(std::vector<Placement>& placements, const std::vector<float>& sizes, Vec2 rectSize) const;
+    /// A rectangle the edge arrows keep off, in the navigation rectangle's units from its centre.
+    struct Box {
+        Vec2 lo{0};
+        Vec2 hi{0};
+    };
+    /// Moves each edge arrow of `placements`, in order, to the nearest spot along the edge where its icon and
+    /// distance cover neither an arrow placed before it nor any of `keepOff` (up a side, or towards the middle of
+    /// the top or bottom, when both ways are as near); one with no such spot keeps its place. `sizes` are the
+    /// markers' sizes, `rectSize` the navigation rectangle's.
+    void SpreadArrows(std::vector<Placement>& placements, const std::vector<float>& sizes, Vec2 rectSize,
+                      const std::vector<Box>& keepOff = {}) const;
+    /// The panels and buttons shown in the last layout, as boxes for SpreadArrows.
+    std::vector<Box> ShownPanels(const UiRect& rect) const;
 
 private:
     /// The box the edge arrows keep to, from the rectangle's centre.

@@ -21,6 +21,8 @@ void GameManagerZorv::Describe(eng::Fields& f) {
     f("AutoActiveMissions", AutoActiveMissions);
     f("AutoActiveMissionDelay", AutoActiveMissionDelay, {.unit = "s", .min = 0});
     f("isInMission", isInMission);
+    f("_autoMissionTimer", _autoMissionTimer, {.unit = "s"});
+    f("_timerRunning", _timerRunning);
     f("isInArena", isInArena);
     f("TrafficContainer", TrafficContainer);
     f("DeliveryMissionConfig", DeliveryMissionConfig);

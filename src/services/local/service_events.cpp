@@ -1,5 +1,8 @@
 #include "services/local/service_events.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/scene/world.h"
 
 namespace services::local {
@@ -9,6 +12,9 @@ void ServiceEvents::BeginFrame(eng::World&) {
     std::vector<Item> due;
     due.swap(queue_);
     for (size_t i = 0; i < waiting_.size();) {
+        if (waitForAnswers)
+            while (!waiting_[i].ready())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (waiting_[i].ready()) {
             due.push_back(std::move(waiting_[i].item));
             waiting_.erase(waiting_.begin() + long(i));

@@ -27,6 +27,11 @@ public:
     void WhenReady(std::function<bool()> ready, std::function<void()> call, const eng::Referable* owner = nullptr);
     size_t pending() const { return queue_.size() + waiting_.size(); }
 
+    /// An answer still on its way at the start of a frame is waited for there rather than asked about again next
+    /// frame, so that it arrives in the same frame on every run: for a game on a fixed clock. Each answer waited
+    /// for ends of itself (a request has its time-out, a worker its job).
+    bool waitForAnswers = false;
+
     /// The world's queue, added on first use.
     static ServiceEvents& Of(eng::World& world);
 

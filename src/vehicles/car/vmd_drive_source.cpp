@@ -99,8 +99,12 @@ void VmdDriveSource::EnableControl() {
     }
 }
 
+void VmdDriveSource::SwitchTrafficComponent(bool enabled) {
+    if (auto* component = dynamic_cast<eng::Component*>(trafficComponent.Get())) component->SetEnabled(enabled);
+}
+
 void VmdDriveSource::LeaveTraffic() {
-    if (trafficComponent) trafficComponent->SetEnabled(false);
+    SwitchTrafficComponent(false);
     ITrafficVehicles* traffic = Port<ITrafficVehicles>::Get();
     if (!traffic) return;
     traffic->ExcludeVehicleFromSystem(traffic->GetVehicleIndex(&object()));
@@ -133,7 +137,7 @@ void VmdDriveSource::DisableControl() {
         if (w) w->SetEnabled(false);
     if (CarStandCollider) CarStandCollider->SetActive(true);
     if (car) car->canControl = false;
-    if (isTrafficCar && trafficComponent) trafficComponent->SetEnabled(true);
+    if (isTrafficCar) SwitchTrafficComponent(true);
 }
 
 void VmdDriveSource::OnVehicleDestroyFunc() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/audio/game_music_state.h"
+#include "common/ports/vehicle_ports.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
@@ -28,8 +29,8 @@ public:
     bool isTrafficCar = false;
     eng::Ref<VmdCarController> vmdCar;
     eng::Ref<VmdCameraConfig> cameraConfig;
-    eng::Ref<eng::Component> trafficComponent;  ///< The traffic system's own component on this car.
-    eng::Ref<eng::Object> CarStandCollider;     ///< Holds the parked car up; hidden while driven.
+    eng::Ref<ITrafficCarComponent> trafficComponent;  ///< The traffic system's own component on this car.
+    eng::Ref<eng::Object> CarStandCollider;           ///< Holds the parked car up; hidden while driven.
     std::vector<eng::Ref<eng::RaycastWheel>> _wheelColliders;
     std::vector<eng::Ref<VmdWheel>> vmdWheelColliders;
     float _exitDisableDistance = 80;  ///< m from the hero at which a left car is switched off.
@@ -66,6 +67,7 @@ public:
 private:
     eng::Routine CheckPlayerDistance(eng::Ref<eng::Transform> watched);
     void LeaveTraffic();
+    void SwitchTrafficComponent(bool enabled);
     void StopWatch();
 
     eng::Ref<eng::Object> currentDriver_;

@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "vehicles/helicopter/helicopter_controller.h"
 #include "vehicles/helicopter/radar_system.h"
+#include "vehicles/switching/pool_manager_zorv.h"
 
 namespace Skarn {
 namespace {
@@ -91,17 +92,28 @@ void EnemyAI::Fire(eng::Vec3 helicopter) {
     const float now = float(world().time().time);
     if (now <= LastFiring_Time + Firing_Interval) return;
     LastFiring_Time = now;
-    auto* content = eng::ContentLibrary::Of(world());
     eng::Vec3 from = Firing_Point ? Firing_Point->position() : transform().position();
-    eng::Object* missile = content ? content->Instantiate(EnemyMissile, from, eng::Identity()) : nullptr;
+    eng::Object* missile = TakeMissile(from);
     if (!missile) return;
     const float error = 10 - Accuracy;
     eng::Random& random = world().random();
     eng::Vec3 aim = helicopter + eng::Vec3(random.Range(-error, error), kAimHeight + random.Range(-error, error),
                                            random.Range(-error, error));
     missile->transform().LookAt(aim);
-    if (auto* body = missile->GetInChildren<eng::RigidBody>(true))
+    if (auto* body = missile->GetInChildren<eng::RigidBody>(true)) {
+        // A copy from the pool still carries the speed of its last flight.
+        body->SetVelocity(eng::Vec3(0));
+        body->SetAngularVelocity(eng::Vec3(0));
         body->AddForce(missile->transform().forward() * kMissileImpulse, eng::ForceMode::Impulse);
+    }
+}
+
+eng::Object* EnemyAI::TakeMissile(eng::Vec3 from) {
+    // The missile switches itself off after its flight; from the pool it is used again rather than left behind.
+    if (PoolManagerZorv* pool = PoolManagerZorv::Instance())
+        return pool->GetObject(EnemyMissile, from, eng::Identity());
+    auto* content = eng::ContentLibrary::Of(world());
+    return content ? content->Instantiate(EnemyMissile, from, eng::Identity()) : nullptr;
 }
 
 void EnemyAI::Follow(eng::Vec3 helicopter) {

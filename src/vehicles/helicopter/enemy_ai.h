@@ -45,6 +45,8 @@ public:
 
 private:
     void Fire(eng::Vec3 helicopter);
+    /// A missile placed at that point: from the weapons pool when the scene has one.
+    eng::Object* TakeMissile(eng::Vec3 from);
     void Follow(eng::Vec3 helicopter);
     void Patrol();
     void Decide();

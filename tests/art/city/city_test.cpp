@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -167,8 +168,7 @@ TEST(CityNetworks, CrossingsGoKerbRoadKerbAndBelongToLitJunctions) {
 }
 
 /// Every lane point reaches every other, forward and back: no dead end, no part cut off.
-TEST(CityNetworks, LaneNetworkIsClosed) {
-    CityLayout layout = LayOutCity(CityPlan{});
+void ExpectLanesClosed(const CityLayout& layout) {
     const auto& lanes = layout.lanes;
     ASSERT_GT(lanes.size(), 100u);
     auto reach = [&](bool forward) {
@@ -193,6 +193,14 @@ TEST(CityNetworks, LaneNetworkIsClosed) {
         fast |= l.speed > 40;
     }
     EXPECT_TRUE(stops && giveWay && slow && fast);
+}
+
+TEST(CityNetworks, LaneNetworkIsClosed) {
+    ExpectLanesClosed(LayOutCity(CityPlan{}));
+}
+
+TEST_F(ShippedCity, LaneNetworkIsClosed) {
+    ExpectLanesClosed(layout());
 }
 
 TEST(CityNetworks, GridCoversTheIslandAndClampsOutside) {

@@ -90,15 +90,20 @@ TEST_F(WalkerTest, AGreetingTurnsToThePlayerAndASecondOneWhileWavingOrWithinFour
     EXPECT_GT(controller.lastSoundTime, firstSound);
 }
 
-TEST_F(WalkerTest, TheGuideReportsThePlayerOnceEachTimeHeComesNear) {
+TEST_F(WalkerTest, TheGuideReportsThePlayerOnceEachTimeHeComesNearAndHoldsTheWalkerWhileHeStays) {
+    Point({0, 0, 40});
     int detections = 0;
     agent.OnPlayerDetected.Add([&detections] { ++detections; });
     s.Frames(2);
-    player.transform().SetPosition({1, 0, 1});
+    player.transform().SetPosition(walker.transform().position() + eng::Vec3(1, 0, 1));
     s.Frames(3);
+    const eng::Vec3 greeting = walker.transform().position();
+    s.Step(1);
+    EXPECT_EQ(walker.transform().position(), greeting) << "stands to say hello";
     player.transform().SetPosition({30, 0, 0});
-    s.Frames(3);
-    player.transform().SetPosition({0, 0, 2});
+    s.Step(1);
+    EXPECT_GT(walker.transform().position().z, greeting.z + 1) << "walks on once the player has gone";
+    player.transform().SetPosition(walker.transform().position() + eng::Vec3(0, 0, 2));
     s.Frames(3);
     EXPECT_EQ(detections, 2);
 }

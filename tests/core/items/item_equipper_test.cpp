@@ -19,6 +19,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "support/log_capture.h"
 
 namespace QM_ThirdPerson {
 namespace {
@@ -271,9 +272,15 @@ TEST_F(ItemEquipperTest, DroppingMidEquipEndsTheSwitchAndLetsGo) {
     EXPECT_TRUE(gun->object().activeInHierarchy());
 }
 
-TEST_F(ItemEquipperTest, BareHandsAreOnlyPutAwayWhenDropped) {
+TEST_F(ItemEquipperTest, BareHandsHoldEachHandsOwnColliderAndAreOnlyPutAwayWhenDropped) {
+    eng::test::LogCapture log;
     Hold(fists);
+    EXPECT_FALSE(log.Has("Cannot equip item")) << "both fists are found";
     ASSERT_NE(Held(), nullptr);
+    ASSERT_NE(equipper->EquippedItemLeft(), nullptr);
+    EXPECT_EQ(equipper->EquippedItemLeft()->object().name(), "LeftHandCollider");
+    EXPECT_EQ(equipper->EquippedItemLeft()->object().parent(),
+              &hero->Get<eng::Animator>()->GetBone(eng::Bone::LeftHand)->object());
     Object* handCollider = &Held()->object();
     EXPECT_EQ(handCollider->name(), "RightHandCollider");
     Object* hand = handCollider->parent();

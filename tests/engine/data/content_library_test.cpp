@@ -360,6 +360,13 @@ TEST(ContentFolder, IsFoundFromAnyFolderBelowIt) {
     EXPECT_EQ(ContentLibrary::FindContentFolder(deep), root);
     EXPECT_EQ(ContentLibrary::FindContentFolder(root.parent_path()), root);
     EXPECT_EQ(ContentLibrary::FindContentFolder("/proc/self"), std::filesystem::path());
+
+    // An installed program finds its data under share/ beside its bin/.
+    auto prefix = root.parent_path() / "installed";
+    auto data = prefix / "share" / "zorv-city" / "content";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(prefix / "bin");
+    EXPECT_EQ(ContentLibrary::FindContentFolder(prefix / "bin"), data);
 }
 
 }  // namespace

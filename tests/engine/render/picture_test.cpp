@@ -113,11 +113,11 @@ TEST_F(PictureTest, SharedMeshesAreInstancedAndStaticOnesBatchedByArea) {
     for (int i = 0; i < 40; ++i)
         props.push_back(&test::Put(s.world, "Prop", test::Box(Vec3(0.5f, 1 + 0.1f * float(i), 0.5f)), material,
                                    {float(i % 8) * 2 - 8, 0.5f, float(i / 8) * 2 - 12}, true));
-    FrameStats first = count();  // drawn one by one while the batch is made
+    FrameStats first = count();  // merged in the very frame they are first drawn
     FrameStats merged = count();
     EXPECT_EQ(merged.triangles, first.triangles);
     EXPECT_LE(merged.drawCalls, fifty.drawCalls + 4) << "a call for each of the two areas, in the view and the shadow";
-    EXPECT_GE(first.drawCalls, fifty.drawCalls + 40);
+    EXPECT_EQ(first.drawCalls, merged.drawCalls);
 
     // One that goes leaves its batch at once, and comes back the same way.
     props[5]->object().SetActive(false);
@@ -126,6 +126,24 @@ TEST_F(PictureTest, SharedMeshesAreInstancedAndStaticOnesBatchedByArea) {
     count();
     EXPECT_EQ(count().triangles, merged.triangles);
     EXPECT_EQ(renderer->lastFrame().drawCalls, merged.drawCalls);
+}
+
+TEST_F(PictureTest, OnlyShadowsThatCanFallIntoTheViewAreDrawn) {
+    MakeCamera({0, 8, -8}, {45, 0, 0});  // looking ahead and down at the ground from z = 0 on
+    Object& sun = s.Create("Sun");
+    sun.transform().SetEulerAngles({50, 0, 0});  // from behind the camera: shadows fall ahead, into the view
+    sun.Add<Sun>();
+    auto material = Material::Make({0.8f, 0.8f, 0.8f, 1});
+    test::Put(s.world, "Ground", test::Plane(60, 60), material, {0, 0, 10});
+    // Behind the camera: a low box throws its short shadow where nobody looks; a tall one throws its own into view.
+    auto shadowCalls = [&](MeshRenderer& r) {
+        r.castShadows = false;
+        int without = (Shot(), renderer->lastFrame().drawCalls);
+        r.castShadows = true;
+        return (Shot(), renderer->lastFrame().drawCalls) - without;
+    };
+    EXPECT_EQ(shadowCalls(test::Put(s.world, "Low", test::Box({1, 1, 1}), material, {0, 0.5f, -14})), 0);
+    EXPECT_EQ(shadowCalls(test::Put(s.world, "Tall", test::Box({1, 30, 1}), material, {0, 15, -14})), 1);
 }
 
 TEST_F(PictureTest, TheSunCastsShadowsAndTheLowTierUsesBlobs) {

@@ -6,6 +6,7 @@
 #include "engine/ui/hud_navigation.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 
 namespace eng::test {
@@ -79,23 +80,33 @@ TEST(HudNavigation, ArrowsKeepClearOfTheTopBandItIsGiven) {
     EXPECT_NEAR(s.At(Vec3(-100, 0, 10)).at.x, -(960 - 70), 1e-2f);
 }
 
+/// No two arrows' icons and distances overlap.
+void ExpectApart(const std::vector<HudNavigation::Placement>& placements, float size) {
+    for (size_t i = 0; i < placements.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            if (placements[i].onScreen || placements[j].onScreen) continue;
+            Vec2 d = glm::abs(placements[i].at - placements[j].at);
+            EXPECT_TRUE(d.x >= size * 1.4f - 1e-2f || d.y >= size * 1.9f - 1e-2f) << i << " " << j;
+        }
+}
+
 TEST(HudNavigation, ArrowsAtOneSpotOfTheEdgeSpreadAlongIt) {
     NavScene s;
     std::vector<HudNavigation::Placement> placements = {s.At(Vec3(100, 0, 10)), s.At(Vec3(100, 1, 10)),
                                                         s.At(Vec3(100, -1, 10)), s.At(Vec3(0, 0, 10))};
     std::vector<float> sizes(placements.size(), 56);
     s.nav->SpreadArrows(placements, sizes, Vec2(1920, 1080));
-    // The first keeps its place, the others move up the right edge clear of each other; the marker in view stays.
+    // The first keeps its place, the others move along the right edge to the nearest spot clear of the ones
+    // before: the one a little above goes up, the one a little below down; the marker in view stays.
     EXPECT_NEAR(placements[0].at.y, 0, 1e-3f);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(placements[i].at.x, 960 - 70, 1e-2f);
-        for (int j = 0; j < i; ++j)
-            EXPECT_GE(std::abs(placements[i].at.y - placements[j].at.y), 56 * 1.9f - 1e-2f) << i << " " << j;
-        EXPECT_GE(placements[i].at.y, -1e-3f);
-    }
+    EXPECT_NEAR(placements[1].at.y, 56 * 1.9f, 1e-2f);
+    EXPECT_NEAR(placements[2].at.y, -56 * 1.9f, 1e-2f);
+    ExpectApart(placements, 56);
     EXPECT_NEAR(glm::length(placements[3].at), 0, 1e-3f);
 
-    // Arrows a hair outside the side, as rounding leaves them, still spread instead of stepping to and fro.
+    // Arrows a hair outside the side, as rounding leaves them, still spread: up first when both ways are as near.
     std::vector<HudNavigation::Placement> rounded(3);
     for (auto& p : rounded) {
         p.visible = true;
@@ -103,7 +114,46 @@ TEST(HudNavigation, ArrowsAtOneSpotOfTheEdgeSpreadAlongIt) {
     }
     s.nav->SpreadArrows(rounded, std::vector<float>(3, 56), Vec2(1920, 1080));
     EXPECT_NEAR(rounded[1].at.y - rounded[0].at.y, 56 * 1.9f, 1e-2f);
-    EXPECT_NEAR(rounded[2].at.y - rounded[1].at.y, 56 * 1.9f, 1e-2f);
+    EXPECT_NEAR(rounded[0].at.y - rounded[2].at.y, 56 * 1.9f, 1e-2f);
+
+    // Many behind the camera all point down the middle of the bottom edge: they line up along it, none lost.
+    std::vector<HudNavigation::Placement> behind(12);
+    for (int i = 0; i < 12; ++i)
+        behind[size_t(i)] = s.At(Vec3(0.3f * float(i % 3 - 1), -1.5f, -20 - float(i)));
+    s.nav->SpreadArrows(behind, std::vector<float>(12, 56), Vec2(1920, 1080));
+    for (const auto& p : behind)
+        EXPECT_NEAR(p.at.y, -(540 - 70), 1e-2f);
+    ExpectApart(behind, 56);
+}
+
+TEST(HudNavigation, ArrowsKeepOffThePanelsShown) {
+    NavScene s;
+    // A button at the right edge's middle, as the vehicles' Get In stands, and key hints at the bottom left.
+    std::vector<HudNavigation::Box> panels = {{Vec2(660, -60), Vec2(960, 60)}, {Vec2(-960, -540), Vec2(-600, -360)}};
+    std::vector<HudNavigation::Placement> placements = {s.At(Vec3(100, 0, 10)), s.At(Vec3(100, 0.5f, 10)),
+                                                        s.At(Vec3(-100, -45, 10))};
+    s.nav->SpreadArrows(placements, std::vector<float>(3, 56), Vec2(1920, 1080), panels);
+    // Half an arrow's footprint clears the button's top; the next, with that taken, goes below the button; the
+    // one low on the left side moves up out of the hints.
+    EXPECT_NEAR(placements[0].at.y, 60 + 56 * 1.9f / 2, 1e-2f);
+    EXPECT_NEAR(placements[1].at.y, -(60 + 56 * 1.9f / 2), 1e-2f);
+    EXPECT_NEAR(placements[2].at.x, -(960 - 70), 1e-2f);
+    EXPECT_NEAR(placements[2].at.y, -360 + 56 * 1.9f / 2, 1e-2f);
+    ExpectApart(placements, 56);
+
+    // The panels are found in the layout: a plate counts, a thin line, a text and a hidden plate do not.
+    Object& canvas = *s.nav->object().parent();
+    s.Box(canvas, "GetIn", Vec2(1920 - 150, 540), Vec2(300, 96));
+    s.Box(canvas, "Line", Vec2(200, 540), Vec2(400, 8));
+    s.Box(canvas, "Hidden", Vec2(100, 980), Vec2(200, 200)).SetActive(false);
+    s.Box(canvas, "Hint", Vec2(150, 40), Vec2(300, 60), false).Add<UiText>().text = "hint";
+    s.Frame();
+    auto shown = s.nav->ShownPanels(*s.nav->Get<UiRect>());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown[0].lo.x, 660, 1e-2f);
+    EXPECT_NEAR(shown[0].hi.y, 48, 1e-2f);
+    s.nav->keepOffPanels = false;
+    EXPECT_TRUE(s.nav->ShownPanels(*s.nav->Get<UiRect>()).empty());
 }
 
 TEST(HudNavigation, FollowsTheCameraItIsGiven) {

@@ -152,5 +152,44 @@ TEST(TouchControls, StickAndLookTakeNoMouseOutsideTheTouchLayout) {
     EXPECT_TRUE(s.in().GetButtonDown("Fire"));  // the look area is no UI press for the mouse
 }
 
+TEST(TouchControls, PanelsOfOneWayOfPlayingShowOnlyWithIt) {
+    TouchScene s;
+    Object& canvas = *s.panel->object().parent();
+    Object& hintsObject = s.Create("Hints", &canvas);
+    hintsObject.Add<UiRect>().Stretch();
+    auto& hints = hintsObject.Add<TouchPanel>();
+    hints.showWith = TouchPanel::ShowWith::Keys;
+    Object& hint = s.Box(hintsObject, "Hint", Vec2(200, 100), Vec2(300, 100), false);
+    s.panel->showWith = TouchPanel::ShowWith::Touch;
+    s.Frame();
+    EXPECT_FALSE(s.jump->object().activeSelf());
+    EXPECT_TRUE(hint.activeSelf());
+    s.in().KeyEvent(Key::Space, true);  // a hidden touch button's key does nothing
+    s.Frame();
+    s.Frame();
+    EXPECT_FALSE(s.in().GetButton("Jump"));
+    s.in().KeyEvent(Key::Space, false);
+
+    s.Pixel(1, Touch::Phase::Began, Vec2(1700, 200));  // the first touch turns the touch layout on
+    s.Frame();
+    s.Frame();
+    EXPECT_TRUE(s.ui->touchLayout());
+    EXPECT_TRUE(s.jump->object().activeSelf());
+    EXPECT_FALSE(hint.activeSelf());
+    s.Pixel(1, Touch::Phase::Ended, Vec2(1700, 200));
+    s.Pixel(2, Touch::Phase::Began, Vec2(1700, 200));
+    s.Frame();
+    s.Frame();
+    EXPECT_TRUE(s.in().GetButton("Jump"));
+
+    // Switched off and on again, a panel keeps to its way of playing.
+    s.touch->SetAllPanelsEnabled(s.world, false);
+    s.Frame();
+    s.touch->SetAllPanelsEnabled(s.world, true);
+    s.Frame();
+    EXPECT_TRUE(s.jump->object().activeSelf());
+    EXPECT_FALSE(hint.activeSelf());
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -37,7 +37,7 @@ public:
 };
 
 /// Stands in for the traffic system's own component on a car.
-class TrafficDriver : public eng::Component {};
+class TrafficDriver : public eng::Component, public ITrafficCarComponent {};
 
 struct DriveScene : CarScene {
     CarRig rig;

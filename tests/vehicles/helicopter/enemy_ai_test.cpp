@@ -1,5 +1,5 @@
-// The helicopter's ground enemy: it fires only at a helicopter strictly within range, patrols when it may, and
-// falls apart once, when its health reaches nothing.
+// The helicopter's ground enemy: it fires only at a helicopter strictly within range, takes its missiles from the
+// weapons pool, patrols when it may, and falls apart once, when its health reaches nothing.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "support/scene_fixture.h"
 #include "vehicles/helicopter/enemy_ai.h"
 #include "vehicles/helicopter/helicopter_controller.h"
+#include "vehicles/switching/pool_manager_zorv.h"
 
 namespace Skarn::test {
 namespace {
@@ -55,6 +56,24 @@ TEST(EnemyAI, ItFiresOnlyAtAHelicopterStrictlyWithinRange) {
         l.Step(5.5);
         EXPECT_EQ(l.Missiles(), c.missiles) << c.distance;
     }
+}
+
+TEST(EnemyAI, AMissileThatHasSwitchedItselfOffIsFiredAgainFromThePool) {
+    Launcher l;
+    auto& pool = l.Create("Weapons").Add<PoolManagerZorv>();
+    l.helicopter->transform().SetPosition({0, 0, 60});
+    l.Step(5.5);
+    ASSERT_EQ(pool.CopyCount("test/EnemyMissile"), 1);
+    EXPECT_EQ(l.Missiles(), 0);
+    auto* body = l.world.FindComponent<eng::RigidBody>(true);
+    ASSERT_NE(body, nullptr);
+    EXPECT_NEAR(eng::Length(body->velocity()), 120, 1);
+    // Its flight over, the missile switches itself off; the next shot takes the same copy, launched from rest.
+    body->object().parent()->SetActive(false);
+    l.Step(5.2);
+    EXPECT_EQ(pool.CopyCount("test/EnemyMissile"), 1);
+    EXPECT_TRUE(body->object().activeInHierarchy());
+    EXPECT_NEAR(eng::Length(body->velocity()), 120, 1);
 }
 
 TEST(EnemyAI, APatrollerStoppedAtOnePointSetsOffAgainForTheNext) {

@@ -231,6 +231,22 @@ TEST(Bullet, ARoundHurtsThroughAHitBoneAtItsMultiplierAndGoesBackToThePool) {
     EXPECT_FLOAT_EQ(health.CurrentHealth(), 90);
 }
 
+TEST(Bullet, EachFlightHasItsFullLifetime) {
+    Range r;
+    r.guns->Fire_MachineGun();
+    Object* round = r.world.Find("Weapons/Pool_Round")->children()[0];
+    r.Step(2.5);
+    ASSERT_TRUE(round->activeSelf());
+    // Taken back early and fired again: the first flight's three seconds must not cut the second short.
+    round->SetActive(false);
+    r.guns->Fire_MachineGun();
+    ASSERT_TRUE(round->activeSelf());
+    r.Step(1);
+    EXPECT_TRUE(round->activeSelf());
+    r.Step(2.2);
+    EXPECT_FALSE(round->activeSelf());
+}
+
 TEST(TargetSquareUI, AfterTheViewChangesItProjectsThroughTheCameraInUse) {
     Range r;
     Object& behind = r.Create("Behind");
