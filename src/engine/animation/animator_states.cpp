@@ -384,13 +384,25 @@ void Animator::EvaluateController(const ClipTable* table, bool additive, Pose& p
     }
     if (!table) table = clips;
     WeightedInstances& instances = scratch_.layer;
-    auto layerPose = [&](int index, bool asAdditive, RootDelta* layerRoot) {
+    // A state of an upper layer without motion plays nothing: its share of the layer's weight is left to the
+    // layers below, so that such a layer only takes over while (and as far as) it fades into a clip.
+    auto layerPose = [&](int index, bool asAdditive, RootDelta* layerRoot, float* playing = nullptr) {
         instances.clear();
         InstanceWeights(layers_[size_t(index)], instances);
         PoseAccumulator poses(asAdditive);
         RootAccumulator roots;
+        float total = 0, moving = 0;
+        std::vector<MotionClip> motion;
         for (auto [instance, weight] : instances) {
             if (weight <= 0) continue;
+            total += weight;
+            if (playing) {
+                const AnimatorState* s = StateOf(index, instance->state);
+                motion.clear();
+                if (s) MotionClips(*s, table, motion);
+                if (motion.empty()) continue;
+            }
+            moving += weight;
             Pose p;
             SampleInstance(index, instance->state, instance->time, asAdditive, table, p);
             poses.Add(p, weight);
@@ -399,6 +411,7 @@ void Animator::EvaluateController(const ClipTable* table, bool additive, Pose& p
                           weight);
         }
         if (layerRoot) *layerRoot = roots.Finish();
+        if (playing) *playing = total > 0 ? moving / total : 0;
         return poses.Finish();
     };
     Pose base = layerPose(0, false, &root);
@@ -410,10 +423,13 @@ void Animator::EvaluateController(const ClipTable* table, bool additive, Pose& p
         for (BodyPart part : def.mask)
             mask.Set(part, true);
         const BodyMask* m = def.mask.empty() ? nullptr : &mask;
-        if (def.additive)
+        if (def.additive) {
             AddInto(base, layerPose(i, true, nullptr), w, m);
-        else
-            BlendInto(base, layerPose(i, false, nullptr), w, m);
+        } else {
+            float playing = 0;
+            Pose over = layerPose(i, false, nullptr, &playing);
+            BlendInto(base, over, w * playing, m);
+        }
     }
     pose = additive ? MakeAdditive(base, Pose()) : base;
 }

@@ -70,7 +70,12 @@ void UiModule::Layout(World& world) {
     for (Canvas* canvas : canvases) {
         UiRect* root = canvas->Get<UiRect>();
         if (!root) continue;
-        root->ApplyRoot(screenSize_, canvas->ScaleFor(screenSize_));
+        if (!canvas->worldSpace) {
+            root->ApplyRoot(screenSize_, canvas->ScaleFor(screenSize_));
+        } else if (!canvas->object().activeInHierarchy() || !canvas->PlaceInWorld(screenSize_)) {
+            root->ClearLayout();
+            continue;
+        }
         Walk(canvas->object(), nullptr, 1, true, true);
     }
 }
