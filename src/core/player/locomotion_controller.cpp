@@ -181,7 +181,9 @@ bool LocomotionController::IsGrounded() const {
 }
 
 void LocomotionController::GroundCheck() {
-    isGrounded_ = CheckIsGrounded();
+    // The capsule's own contact below counts too: he stands on whatever his capsule rests on, ground layer or not.
+    eng::CharacterCapsule* capsule = characterController_.Get();
+    isGrounded_ = CheckIsGrounded() || (capsule && capsule->enabled() && capsule->isGrounded());
     if (auto* a = Animator()) a->SetBool(P::IsGrounded, isGrounded_);
 }
 

@@ -41,6 +41,18 @@ TEST_F(Locomotion, RunsSprintsAndStopsAtTheirRates) {
     EXPECT_NEAR(Speed(), 6.5f - 6 * 0.5f, 0.2f) << "with no input the speed falls by 6 m/s each second";
 }
 
+// What his capsule rests on is ground even off the ground's layers (a body, a crate on another layer): he stands
+// on it instead of hanging in the fall.
+TEST_F(Locomotion, StandingOnSomethingOffTheGroundLayersIsStandingNotFalling) {
+    eng::Object& roof = Block("Roof", {0, 0.75f, 0}, {2, 1.5f, 4});
+    roof.SetLayer(21);
+    MakeHero({0, 1.6f, 0});
+    s.Step(1.0);
+    EXPECT_FALSE(hub->IsInAir);
+    EXPECT_NEAR(Position().y, 1.5f, 0.05f);
+    EXPECT_EQ(animator->GetBool("IsGrounded"), true);
+}
+
 TEST_F(Locomotion, PaceTogglesAndCaps) {
     struct Case {
         const char* what;
