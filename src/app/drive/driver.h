@@ -89,6 +89,9 @@ public:
     /// A step taken after every frame from now until the script ends, such as a standing `whenever` click.
     void AfterEveryFrame(std::function<void(Driver&)> step) { afterFrame_.push_back(std::move(step)); }
 
+    /// A picture taken when a check fails (FILE.png; none when empty).
+    void SetFailureShot(std::string file) { failureShot_ = std::move(file); }
+
     /// The frame measures since the last call, as one JSON line.
     std::string TakeStats();
 
@@ -112,6 +115,7 @@ private:
     double statsPhysicsStart_ = 0;
     uint64_t frameAllocations_ = 0;
     int contentErrorsAtStart_ = 0;
+    std::string failureShot_;
 };
 
 /// Reads a script's lines ("#" starts a comment).
