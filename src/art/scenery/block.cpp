@@ -27,7 +27,9 @@ void Block::Describe(eng::Fields& f) {
 }
 
 void Block::OnEnable() {
-    if (Get<eng::MeshRenderer>()) return;
+    // A renderer declared beside the block, so that other content can point at it, is given the box.
+    auto* declared = Get<eng::MeshRenderer>();
+    if (declared && declared->mesh) return;
     auto* library = eng::ContentLibrary::Of(world());
     const Palette* palette = library ? library->Load<Palette>(Palette::kPath) : nullptr;
     eng::Color body, cap;
@@ -42,7 +44,7 @@ void Block::OnEnable() {
     kit.Box({0, -capped / 2, 0}, {size.x, bodyHeight, size.z}, body);
     if (capped > 0) kit.Box({0, size.y / 2 - capped / 2, 0}, {size.x, capped, size.z}, cap);
     mesh->MarkChanged();
-    auto& renderer = object().Add<eng::MeshRenderer>();
+    auto& renderer = declared ? *declared : object().Add<eng::MeshRenderer>();
     renderer.mesh = mesh;
     renderer.material = material ? eng::SharedAsset<eng::Material>(material) : eng::Material::Make({1, 1, 1, 1});
     renderer.isStatic = true;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ports/hero_parts.h"
 #include "core/items/i_item_equipper.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
@@ -36,7 +37,7 @@ class EquippableItem;
 class EquippableItemHolder;
 class EquippableItemObject;
 
-class ItemEquipper : public eng::Component, public QM_Core::IItemEquipper {
+class ItemEquipper : public eng::Component, public QM_Core::IItemEquipper, public IItemCycler {
 public:
     using Callback = std::function<void()>;
 
@@ -91,8 +92,8 @@ public:
     void UnEquipItem(bool playUnEquipAnimation, bool dropItem, Callback onItemDisabled);
     eng::Routine UnEquipItemAsync(bool playUnEquipAnimation, bool dropItem, Callback onItemDisabled);
 
-    void NextItem();
-    void PreviousItem();
+    void NextItem() override;
+    void PreviousItem() override;
     void AddItem(EquippableItem* item);
     void RemoveItem(EquippableItem* item);
     /// No item: the held one. destroyItem: no pick-up is left.

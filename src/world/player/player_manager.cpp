@@ -1,5 +1,7 @@
 #include "world/player/player_manager.h"
 
+#include <utility>
+
 #include "common/economy/player_economy_manager.h"
 #include "common/ports/hero_parts.h"
 #include "common/ports/port.h"
@@ -12,6 +14,8 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_button.h"
+#include "missions/session/game_ui_manager_zorv.h"
 #include "world/player/player_data_config.h"
 
 namespace {
@@ -64,6 +68,10 @@ void PlayerManager::OnCreate() {
     ActivatePlayer(CurrentPlayerType);
 }
 
+void PlayerManager::OnStart() {
+    WireWeaponButtons();
+}
+
 void PlayerManager::OnDestroy() {
     Port<ICurrentPlayer>::Unregister(*this);
     Port<IPlayerProfile>::Unregister(*this);
@@ -96,6 +104,19 @@ void PlayerManager::BindHealthBar() {
     auto* health = currentSuperHero_->Get<QM_Core::Damagable>();
     if (!health) return;
     if (auto* bar = FindPart<IHealthBinding>(HealthBar.Get())) bar->SetDamagable(health);
+}
+
+void PlayerManager::WireWeaponButtons() {
+    auto* hud = OpenWorldZorv::GameUiManagerZorv::instance();
+    if (!hud) return;
+    // The HUD's weapon buttons cycle the hero's items and nothing else: whatever they called before is dropped.
+    for (auto [button, cycle] : {std::pair{hud->NextWeaponBtn.Get(), &PlayerManager::NextWeapon},
+                                 std::pair{hud->PreviousWeaponBtn.Get(), &PlayerManager::PrevWeapon}}) {
+        if (!button) continue;
+        button->OnClick.Clear();
+        button->OnClick.bindings.clear();
+        button->OnClick.Add(this, cycle);
+    }
 }
 
 DriverAvatars PlayerManager::CurrentDriverAvatars() {

@@ -46,6 +46,7 @@ public:
 
     void Describe(eng::Fields& f) override;
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
     eng::Object* CurrentPlayer() override { return currentPlayer_.Get(); }
@@ -70,6 +71,7 @@ public:
 private:
     void GiveCityTheTarget();
     void BindHealthBar();
+    void WireWeaponButtons();
     eng::Routine Reposition();
 
     static inline eng::Ref<PlayerManager> instance_;

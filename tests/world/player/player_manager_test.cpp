@@ -10,6 +10,8 @@
 #include "common/ports/port.h"
 #include "core/damage/damagable.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/ui_button.h"
+#include "missions/session/game_ui_manager_zorv.h"
 #include "support/log_capture.h"
 #include "support/scene_fixture.h"
 #include "world/player/player_data_config.h"
@@ -114,6 +116,26 @@ TEST_F(PlayerManagerTest, CreationWakesTheGangsterAndHandsEveryoneTheirPart) {
     m.SetCurrentPlayer(&car);
     EXPECT_EQ(m.CurrentPlayer(), &car);
     EXPECT_EQ(m.CurrentSuperHero(), gangster);
+}
+
+TEST_F(PlayerManagerTest, TheHudsWeaponButtonsCycleTheHerosItemsAndNothingElse) {
+    eng::Object& hudObject = s.CreateInactive("Hud");
+    auto& hud = hudObject.Add<OpenWorldZorv::GameUiManagerZorv>();
+    auto& next = s.Create("Next", &hudObject).Add<eng::UiButton>();
+    auto& previous = s.Create("Previous", &hudObject).Add<eng::UiButton>();
+    hud.NextWeaponBtn = &next;
+    hud.PreviousWeaponBtn = &previous;
+    int earlier = 0;
+    next.OnClick.Add([&earlier] { ++earlier; });
+    hudObject.SetActive(true);
+    Make();
+    s.Frame();
+
+    next.OnClick.Raise();
+    next.OnClick.Raise();
+    previous.OnClick.Raise();
+    EXPECT_EQ(gangster->Get<Items>()->step, 1);
+    EXPECT_EQ(earlier, 0) << "what the button called before is dropped";
 }
 
 TEST_F(PlayerManagerTest, WithoutTheGangstersRigNoHeroIsWokenAndTheLackIsReported) {

@@ -5,6 +5,8 @@
 #include "common/economy/player_economy_manager.h"
 #include "engine/platform/log.h"
 #include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/scene_fixture.h"
 #include "world/weather/skybox_material.h"
 #include "world/weather/thander_effect.h"
@@ -148,6 +150,32 @@ TEST_F(WeatherTest, LightningFlashesTheCurrentSkyInItsPattern) {
         EXPECT_FLOAT_EQ(sky->GetFloat("_Exposure"), m.exposure) << m.at;
         EXPECT_NEAR(air->skyTop.r, restTop * m.exposure / 0.5f, 1e-4f) << "the whole sky brightens";
     }
+}
+
+TEST_F(WeatherTest, TheIslandsEdgeGlowsOnlyInAWeatherThatLightsIt) {
+    s.AddContent("art/Palette", R"({"type": "Palette", "colors": [{"name": "white", "color": [1, 1, 1]},
+                                                                  {"name": "offWhite", "color": [0.9, 0.9, 0.9]}]})");
+    s.AddContent("w/Glow", R"({"type": "Material", "emission": [0.1, 0.8, 1, 1]})");
+    s.AddContent("w/NightLit", R"({"type": "WeatherData", "weatherType": "Night", "skybox": "w/NightSky",
+        "enableOuterBoundryEmission": true})");
+    PlayerEconomyManager::SelectedWeatherType = WeatherType::Night;
+    // The edge is a block whose renderer is declared in the scene, so that the weather can be pointed at it.
+    ASSERT_TRUE(s.LoadScene("Edge", R"({"objects": [
+        {"name": "Sun", "components": {"Sun": {}, "Environment": {}}},
+        {"name": "Edge", "components": {"MeshRenderer": {},
+            "Block": {"size": [40, 0.05, 0.2], "color": "white", "capHeight": 0, "material": "w/Glow"}}},
+        {"name": "Weather", "components": {"WeatherManagerZorv": {
+            "weatherPresets": ["w/Day", "w/Cloudy", "w/NightLit"], "outerboundryRenders": ["Edge"]}}}]})"));
+    s.Frame();
+    auto* edge = s.world.Find("Edge")->Get<eng::MeshRenderer>();
+    ASSERT_TRUE(edge->mesh && edge->material) << "the block fills the declared renderer";
+    EXPECT_EQ(edge->material->emission, (eng::Color{0.1f, 0.8f, 1, 1})) << "lit at night";
+    s.Step(72.1);
+    ASSERT_EQ(WeatherManagerZorv::Instance()->CurrentWeatherType(), WeatherType::Day);
+    EXPECT_EQ(edge->material->emission, (eng::Color{0, 0, 0, 1})) << "dark by day";
+    s.Step(144);
+    ASSERT_EQ(WeatherManagerZorv::Instance()->CurrentWeatherType(), WeatherType::Night);
+    EXPECT_EQ(edge->material->emission, (eng::Color{0.1f, 0.8f, 1, 1})) << "and lit again the next night";
 }
 
 }  // namespace
