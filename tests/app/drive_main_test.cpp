@@ -57,6 +57,35 @@ TEST_F(DriveRun, PrintAndStatsWriteToStandardOutput) {
     EXPECT_EQ(stats.Find("frames")->AsNumber(), 0);  // Counted since the last stats.
 }
 
+TEST_F(DriveRun, NearestAheadAndBehindMeasureToTheClosestActiveOneOfAKindInTheirCone) {
+    // The eye looks north; drifting things stand ahead, behind, beside it and far ahead, and one is switched off.
+    Write("content/scenes/Lane.json", R"({"objects": [
+        {"name": "Eye", "rotation": [0, 0, 0], "children": [{"name": "Own", "components": {"Drift": {}}}]},
+        {"name": "Ahead", "position": [3, 0, 10], "components": {"Drift": {}}},
+        {"name": "FarAhead", "position": [0, 5, 30], "components": {"Drift": {}}},
+        {"name": "Behind", "position": [0, 0, -7], "components": {"Drift": {}}},
+        {"name": "Beside", "position": [5, 0, 0.5], "components": {"Drift": {}}},
+        {"name": "Off", "active": false, "position": [0, 0, 2], "components": {"Drift": {}}}
+    ]})");
+    ASSERT_EQ(Drive({"--scene", "Lane"},
+                    "print Eye.nearest.Drift\nprint Eye.ahead.Drift\nprint Eye.behind.Drift\n"
+                    "print Ahead.behind.Drift\nprint FarAhead.ahead.Drift\n"),
+              0)
+        << errors;
+    std::istringstream lines(output);
+    std::vector<double> figures;
+    for (std::string line; std::getline(lines, line);)
+        figures.push_back(std::stod(line.substr(line.find(" = ") + 3)));
+    ASSERT_EQ(figures.size(), 5u) << output;
+    EXPECT_NEAR(figures[0], 5.02, 0.01) << "the one beside, its own child and the switched-off one left out";
+    EXPECT_NEAR(figures[1], 10.44, 0.01) << "beside is not ahead";
+    EXPECT_NEAR(figures[2], 7, 0.01);
+    EXPECT_NEAR(figures[3], 9.71, 0.01) << "Ahead faces north too: Beside is behind it, 12 degrees off straight";
+    EXPECT_NEAR(figures[4], 1000, 0.01) << "nothing ahead of the farthest";
+    EXPECT_EQ(Drive({"--scene", "Lane"}, "print Eye.ahead.Nothing\n"), 2);
+    EXPECT_THAT(errors, HasSubstr("no component class named 'Nothing'"));
+}
+
 TEST_F(DriveRun, TheMonkeyFailsOnAHeroOutsideTheWorld) {
     Write("content/scenes/Runaway.json",
           R"({"objects": [{"name": "Rocket", "tag": "Player", "components": {"Drift": {"velocity": [0, 0, 1e5]}}}]})");

@@ -45,7 +45,7 @@ const std::string kBackToFists =
     "until hero.FighterCore.Action == None within 4\n"
     "tap 4 every 1.5 until hero.ItemEquipper.EquippedItem == \"melee/melee_fighter/weapons/Fists\" within 6\n"
     "set hero.QuickSwitchHandler.quickSwitchItems [\"melee/melee_fighter/weapons/Fists\",\"core/items/Sword\","
-    "\"core/items/Grenade\",\"core/items/SwingHook\"]\n";
+    "\"shooter/weapons/FragGrenade\",\"core/items/SwingHook\"]\n";
 
 const std::vector<Action> kActions = {
     {"equip", "key 4 tap\nuntil hero.ItemEquipper.IsEquippingItem == true within 0.5\n", ""},
@@ -120,8 +120,8 @@ const Cut kCuts[] = {
 constexpr int kParts = 2;
 
 // Away from where the actions leave things, on open ground without traffic (a car stopped where he jumps leaves
-// him standing on its roof): he walks, jumps, strikes a target, takes up the next item, and nothing keeps hits
-// off him.
+// him standing on its roof): he walks, jumps, strikes a target, takes up the next item (a sword in hand is
+// sheathed first), and nothing keeps hits off him.
 const char* kAfterwards =
     "until hero.PlayerController.CurrentSystemState == Locomotion within 8\n"
     "expect timeScale == 1\n"
@@ -131,7 +131,7 @@ const char* kAfterwards =
     "spawn shooter/projectiles/RangeTarget 0 0 1.4\nwait 1\n"
     "tap Mouse0 every 0.3 until hero.FighterCore.Action == Attacking within 2\n"
     "until hero.FighterCore.Action == None within 3\nset RangeTarget.active false\n"
-    "key 4 tap\nuntil hero.ItemEquipper.IsEquippingItem == true within 0.5\n"
+    "key 4 tap\nuntil hero.ItemEquipper.IsEquippingItem == true within 1.2\n"
     "until hero.ItemEquipper.IsEquippingItem == false within 2\n"
     "expect hero.Damagable.CanTakeHit == true\n"
     "expect timeScale == 1\n";

@@ -41,6 +41,17 @@ protected:
     }
 };
 
+TEST_F(PictureCommands, AFailedCheckLeavesAPictureWhenOneIsAskedFor) {
+    std::string file = (root_ / "failed.png").string();
+    EXPECT_EQ(
+        Drive({"--scene", "Street", "--size", "160x90", "--failure-shot", file}, "wait 0.1\nexpect scene == Yard\n"),
+        1);
+    EXPECT_TRUE(fs::exists(file)) << errors;
+    fs::remove(file);
+    EXPECT_EQ(Drive({"--scene", "Street", "--size", "160x90", "--failure-shot", file}, "wait 0.1\n"), 0) << errors;
+    EXPECT_FALSE(fs::exists(file)) << "a script that holds leaves no picture";
+}
+
 TEST_F(PictureCommands, ShotWritesThisFrameAtTheSizeAskedForAndStatsCountIt) {
     std::string file = (root_ / "street.png").string();
     ASSERT_EQ(Drive({"--scene", "Street", "--size", "320x180"}, "wait 0.1\nshot " + file + "\nstats\n"), 0) << errors;

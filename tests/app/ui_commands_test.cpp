@@ -16,6 +16,7 @@ namespace app {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 namespace fs = std::filesystem;
 
 // A button under a sheet on a higher canvas, and a hidden one.
@@ -52,6 +53,23 @@ TEST_F(UiCommands, BadTouchLinesStopTheScriptBeforeItRuns) {
     }
     EXPECT_EQ(Drive("touch 3 down 0.5 0.5\nwait 0.1\ntouch 3 move 0.6 0.5\ntouch 3 up 0.6 0.5\nwait 0.1\n"), 0)
         << errors;
+}
+
+TEST_F(UiCommands, WheneverClicksEachTimeItsConditionComesToHoldAndWaitsTillAClickReachesTheObject) {
+    // Under the sheet the first click cannot reach the button; it lands once the sheet goes, and only once while
+    // the button stays shown; shown again after being hidden, it is clicked again.
+    EXPECT_EQ(Drive("whenever Under.active == true click Under\nwait 0.2\nset Sheet.active false\nwait 0.2\n"
+                    "set Under.active false\nwait 0.1\nset Under.active true\nwait 0.2\n"),
+              0)
+        << errors;
+    EXPECT_THAT(output, HasSubstr("run.play:1: clicked Under (1)\n"));
+    EXPECT_THAT(output, HasSubstr("run.play:1: clicked Under (2)\n"));
+    EXPECT_THAT(output, Not(HasSubstr("(3)")));
+    for (const char* line : {"whenever Under.active == true\n", "whenever click Under\n",
+                             "whenever Under.active true click Under\n", "whenever Under.active == true tap Under\n"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Drive(line), 2);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "app/drive/named_place.h"
 #include "app/drive/paths.h"
@@ -14,6 +15,7 @@
 #include "engine/data/json.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
@@ -301,6 +303,56 @@ Outcome RunTapUntil(Driver& driver, const ScriptLine& line) {
     }
 }
 
+// whenever PATH OP VALUE click OBJECT
+
+/// "click OBJECT" at the end of a `whenever` line: the index of "click", or 0.
+size_t ClickIndex(const ScriptLine& line) {
+    const size_t n = line.words.size();
+    return n >= 3 && line.words[n - 2] == "click" ? n - 2 : 0;
+}
+
+std::string CheckWhenever(const ScriptLine& line) {
+    size_t click = ClickIndex(line);
+    if (click < 4) return "wanted whenever PATH OP VALUE click OBJECT";
+    Condition c;
+    return Condition::Parse(line.words, 1, click, c);
+}
+
+/// A standing order, as a player who always answers a panel the same way: each time the condition comes to hold,
+/// the object is clicked once, as soon as a click can reach it; it is armed again once the condition has failed.
+struct StandingClick {
+    Condition condition;
+    std::string object;
+    std::string where;
+    bool armed = true;
+    int clicks = 0;
+
+    void operator()(Driver& driver) {
+        Reading reading = ReadPath(driver, condition.path);
+        if (!reading.bad.empty() || !condition.Holds(reading)) {
+            armed = true;
+            return;
+        }
+        if (!armed) return;
+        eng::Object* target = PathTable::Instance().FindObject(driver.world(), object);
+        auto* ui = driver.world().module<eng::UiModule>();
+        if (!target || !ui || !ui->Tap(driver.world(), *target)) return;
+        armed = false;
+        std::printf("%s: clicked %s (%d)\n", where.c_str(), object.c_str(), ++clicks);
+        std::fflush(stdout);
+    }
+};
+
+Outcome RunWhenever(Driver& driver, const ScriptLine& line) {
+    StandingClick order;
+    size_t click = ClickIndex(line);
+    Condition::Parse(line.words, 1, click, order.condition);
+    order.object = line.words[click + 1];
+    order.where = fmt::format("{}:{}", line.file, line.number);
+    driver.AfterEveryFrame(std::move(order));
+    return Outcome::Pass();
+}
+
 // print PATH
 
 std::string CheckPrint(const ScriptLine& line) {
@@ -394,38 +446,144 @@ Outcome RunMouse(Driver& driver, const ScriptLine& line) {
     return Outcome::Pass();
 }
 
+bool LooksAt(const ScriptLine& line) {
+    return line.words.size() >= 3 && line.words[1] == "at";
+}
+
+/// What `look at` follows: an object by name, or a point "X Y Z" in the world.
+struct LookTarget {
+    std::string object;
+    std::optional<eng::Vec3> point;
+    size_t words = 0;  ///< After "look at".
+};
+
+LookTarget ParseLookTarget(const ScriptLine& line) {
+    LookTarget t;
+    double x = 0, y = 0, z = 0;
+    if (line.words.size() >= 5 && ParseNumber(line.words[2], x) && ParseNumber(line.words[3], y) &&
+        ParseNumber(line.words[4], z)) {
+        t.point = eng::Vec3(float(x), float(y), float(z));
+        t.words = 3;
+    } else {
+        t.object = line.words[2];
+        t.words = 1;
+    }
+    return t;
+}
+
+/// The first word after the look's target or turn: "until", or the end of the line.
+size_t AfterLook(const ScriptLine& line) {
+    return LooksAt(line) ? 2 + ParseLookTarget(line).words : 3;
+}
+
 std::string CheckLook(const ScriptLine& line) {
     double dx = 0, dy = 0;
-    if (line.words.size() < 3 || !ParseNumber(line.words[1], dx) || !ParseNumber(line.words[2], dy))
-        return "wanted two numbers of pixels";
-    if (line.words.size() == 3) return {};
+    if (LooksAt(line)) {
+        if (line.words.size() == AfterLook(line)) return {};
+    } else {
+        if (line.words.size() < 3 || !ParseNumber(line.words[1], dx) || !ParseNumber(line.words[2], dy))
+            return "wanted two numbers of pixels, or at OBJECT";
+        if (line.words.size() == 3) return {};
+    }
     // look DX DY until PATH OP VALUE within S: the same turn every frame until the condition holds.
+    // look at OBJECT until PATH OP VALUE within S: the mouse keeps the object in the middle of the view meanwhile.
+    const size_t until = AfterLook(line);
     size_t within = WithinIndex(line);
     double seconds = 0;
-    if (line.words[3] != "until" || within < 4 || within + 2 != line.words.size() ||
-        !ParseNumber(line.words[within + 1], seconds) || seconds < 0 || seconds > kMostSeconds)
-        return "wanted look DX DY, or look DX DY until PATH OP VALUE within SECONDS";
+    if (line.words.size() <= until || line.words[until] != "until" || within < until + 1 ||
+        within + 2 != line.words.size() || !ParseNumber(line.words[within + 1], seconds) || seconds < 0 ||
+        seconds > kMostSeconds)
+        return "wanted look DX DY|at OBJECT|at X Y Z, then nothing or until PATH OP VALUE within SECONDS";
     Condition c;
-    return Condition::Parse(line.words, 4, within, c);
+    return Condition::Parse(line.words, until + 1, within, c);
 }
+
+/// How `look at` turns: within this many degrees the object counts as in the middle of the view.
+constexpr float kCentredDegrees = 1.5f;
+/// Pixels of mouse a frame for each degree still to turn (about a third of the angle left, a frame).
+constexpr float kPixelsPerDegreeLeft = 1.0f;
+constexpr float kMostPixels = 40;
+constexpr float kDegreesPerRadian = 57.29578f;
+/// The longest a bare `look at` turns before it gives up.
+constexpr double kLookAtSeconds = 5;
 
 void Look(Driver& driver, eng::Vec2 delta) {
     eng::Input& input = driver.world().input();
     input.MouseMoved(input.mousePosition() + delta, delta);
 }
 
+/// Where a look at an object aims: the middle of the object's own collider (a body's chest), else its origin.
+eng::Vec3 AimPoint(eng::Object& target) {
+    if (auto* collider = target.Get<eng::Collider>()) return collider->bounds().center();
+    return target.transform().position();
+}
+
+/// The mouse movement of one frame that turns the view toward `target`, as a player's hand follows what he
+/// watches: a part of the angle that is left each frame, so that a moving target is followed and none is overshot.
+/// Null when the view is already on it, or the target or the camera is gone.
+std::optional<eng::Vec2> TurnToward(Driver& driver, const LookTarget& target, bool& centred) {
+    centred = false;
+    eng::World& world = driver.world();
+    eng::Object* camera = PathTable::Instance().FindObject(world, "camera");
+    if (!camera) return std::nullopt;
+    eng::Vec3 aim;
+    if (target.point) {
+        aim = *target.point;
+    } else {
+        eng::Object* object = PathTable::Instance().FindObject(world, target.object);
+        if (!object || !object->activeInHierarchy()) return std::nullopt;
+        aim = AimPoint(*object);
+    }
+    eng::Vec3 to = aim - camera->transform().position();
+    eng::Vec3 forward = camera->transform().forward();
+    if (eng::Length(to) < 0.5f) return std::nullopt;
+    to = eng::Normalized(to);
+    auto yaw = [](eng::Vec3 v) { return std::atan2(v.x, v.z) * kDegreesPerRadian; };
+    auto pitch = [](eng::Vec3 v) { return std::asin(std::clamp(v.y, -1.0f, 1.0f)) * kDegreesPerRadian; };
+    float yawError = yaw(to) - yaw(forward);
+    while (yawError > 180)
+        yawError -= 360;
+    while (yawError < -180)
+        yawError += 360;
+    const float pitchError = pitch(to) - pitch(forward);
+    centred = std::abs(yawError) < kCentredDegrees && std::abs(pitchError) < kCentredDegrees;
+    // The mouse turns the view right for a move right and up for a move up, about a third of a degree a pixel.
+    const eng::Vec2 turn{std::clamp(yawError * kPixelsPerDegreeLeft, -kMostPixels, kMostPixels),
+                         std::clamp(pitchError * kPixelsPerDegreeLeft, -kMostPixels, kMostPixels)};
+    return turn;
+}
+
 Outcome RunLook(Driver& driver, const ScriptLine& line) {
+    const bool at = LooksAt(line);
     double dx = 0, dy = 0;
-    ParseNumber(line.words[1], dx);
-    ParseNumber(line.words[2], dy);
+    if (!at) {
+        ParseNumber(line.words[1], dx);
+        ParseNumber(line.words[2], dy);
+    }
     const eng::Vec2 delta{float(dx), float(dy)};
-    if (line.words.size() == 3) {
+    const size_t until = AfterLook(line);
+    if (line.words.size() == until && !at) {
         Look(driver, delta);
         return Outcome::Pass();
     }
+    const LookTarget target = at ? ParseLookTarget(line) : LookTarget{};
+    const std::string targetName = target.point ? "the point" : target.object;
+    if (line.words.size() == until) {
+        // look at OBJECT: turns until the object is in the middle of the view.
+        bool centred = false;
+        for (int frame = 0; frame <= driver.FramesFor(kLookAtSeconds); ++frame) {
+            std::optional<eng::Vec2> turn = TurnToward(driver, target, centred);
+            if (!turn)
+                return Outcome::Fail(fmt::format("nothing to look at: {} or the camera is not there", targetName));
+            if (centred) return Outcome::Pass();
+            Look(driver, *turn);
+            driver.Frame();
+        }
+        return Outcome::Fail(fmt::format("the view did not come round to {} within {} s", targetName, kLookAtSeconds));
+    }
     size_t within = WithinIndex(line);
     Condition c;
-    Condition::Parse(line.words, 4, within, c);
+    Condition::Parse(line.words, until + 1, within, c);
     double seconds = 0;
     ParseNumber(line.words[within + 1], seconds);
     const int frames = driver.FramesFor(seconds);
@@ -435,7 +593,13 @@ Outcome RunLook(Driver& driver, const ScriptLine& line) {
         if (c.Holds(reading)) return Outcome::Pass();
         if (frame == frames || driver.contentFailed())
             return Outcome::Fail(fmt::format("{} within {} s", c.Failure(reading), seconds));
-        Look(driver, delta);
+        if (at) {
+            // A target that is gone (felled, put away) leaves the view where it is.
+            bool centred = false;
+            if (std::optional<eng::Vec2> turn = TurnToward(driver, target, centred)) Look(driver, *turn);
+        } else {
+            Look(driver, delta);
+        }
         driver.Frame();
     }
 }
@@ -679,6 +843,7 @@ const CommandRegistration expect("expect",
                                  {"expect PATH OP VALUE | expect PATH ~ VALUE TOLERANCE", CheckExpect, RunExpect});
 const CommandRegistration tapUntil("tap",
                                    {"tap KEY|OBJECT every S until PATH OP VALUE within S", CheckTapUntil, RunTapUntil});
+const CommandRegistration whenever("whenever", {"whenever PATH OP VALUE click OBJECT", CheckWhenever, RunWhenever});
 const CommandRegistration print("print", {"print PATH", CheckPrint, RunPrint});
 const CommandRegistration keep("keep", {"keep NAME PATH", CheckKeep, RunKeep});
 const CommandRegistration name("name", {"name NAME OBJECT", CheckName, RunName});
@@ -686,7 +851,8 @@ const CommandRegistration set("set", {"set PATH VALUE", CheckSet, RunSet});
 const CommandRegistration key("key", {"key NAME down|up|tap", CheckKey, RunKey});
 const CommandRegistration mouse("mouse", {"mouse left|right down|up|tap", CheckMouse, RunMouse});
 const CommandRegistration swipe("swipe", {"swipe X Y DX DY until PATH OP VALUE within S", CheckSwipe, RunSwipe});
-const CommandRegistration look("look", {"look DX DY [until PATH OP VALUE within S]", CheckLook, RunLook});
+const CommandRegistration look("look",
+                               {"look DX DY|at OBJECT|at X Y Z [until PATH OP VALUE within S]", CheckLook, RunLook});
 const CommandRegistration goTo("goto", {"goto PLACE", CheckOneWord, RunGoto});
 const CommandRegistration spawn("spawn", {"spawn TEMPLATE X Y Z", CheckSpawn, RunSpawn});
 const CommandRegistration monkey("monkey", {"monkey S", CheckSeconds, RunMonkey});

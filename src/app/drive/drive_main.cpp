@@ -44,6 +44,8 @@ int DriveMain(int argc, char** argv, const std::filesystem::path& contentFolder)
     AddGameOptions(cli, options);
     cli.add_option("--seed", options.seed, "Seed of the random source")->capture_default_str();
     cli.add_option("--fps", fps, "Frames a simulated second")->check(CLI::Range(1, 1000))->capture_default_str();
+    std::string failureShot;
+    cli.add_option("--failure-shot", failureShot, "A picture of the game when a check fails (FILE.png)");
     cli.add_option("script", script, "The script file, or - for standard input")->required();
     try {
         cli.parse(argc, argv);
@@ -67,6 +69,7 @@ int DriveMain(int argc, char** argv, const std::filesystem::path& contentFolder)
     Game game(options);
     if (!game.Start()) return 2;
     Driver driver(game, fps);
+    driver.SetFailureShot(failureShot);
     return driver.Run(script == "-" ? std::cin : file, script == "-" ? "stdin" : script);
 }
 

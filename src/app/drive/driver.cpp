@@ -114,6 +114,12 @@ int Driver::Run(std::istream& script, const std::string& name) {
         if (outcome.code == Outcome::Ok && contentFailed()) return Outcome::Bad;  // Logged by the library.
         if (outcome.code != Outcome::Ok) {
             std::fprintf(stderr, "%s: %s\n", line.Where().c_str(), outcome.message.c_str());
+            if (outcome.code == Outcome::Failed && !failureShot_.empty()) {
+                // What the game showed when the check failed, for whoever reads the failure.
+                ScriptLine shot = line;
+                shot.words = {"shot", failureShot_};
+                if (const Command* command = CommandTable::Instance().Find("shot")) command->run(*this, shot);
+            }
             return outcome.code;
         }
     }
@@ -133,6 +139,8 @@ void Driver::Frame() {
         world().input().KeyEvent(eng::Key(key), false);
     releases_.clear();
     SampleWatched();
+    for (size_t i = 0; i < afterFrame_.size(); ++i)
+        afterFrame_[i](*this);
 }
 
 void Driver::Watch(const std::string& objectName) {

@@ -86,6 +86,11 @@ public:
     float SpeedOf(eng::Object& object);
     /// Measures the speed of the object this name finds, every frame.
     void Watch(const std::string& objectName);
+    /// A step taken after every frame from now until the script ends, such as a standing `whenever` click.
+    void AfterEveryFrame(std::function<void(Driver&)> step) { afterFrame_.push_back(std::move(step)); }
+
+    /// A picture taken when a check fails (FILE.png; none when empty).
+    void SetFailureShot(std::string file) { failureShot_ = std::move(file); }
 
     /// The frame measures since the last call, as one JSON line.
     std::string TakeStats();
@@ -104,11 +109,13 @@ private:
     int fps_;
     std::vector<int> releases_;
     std::map<std::string, Watched> watched_;
+    std::vector<std::function<void(Driver&)>> afterFrame_;
     std::vector<double> frameMs_;
     double statsCpuMs_ = 0;
     double statsPhysicsStart_ = 0;
     uint64_t frameAllocations_ = 0;
     int contentErrorsAtStart_ = 0;
+    std::string failureShot_;
 };
 
 /// Reads a script's lines ("#" starts a comment).

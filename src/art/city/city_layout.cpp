@@ -881,7 +881,7 @@ private:
         rail({l.x0 + m, 0, l.z1 - m}, {l.x0 + m, 0, l.z0 + m});
     }
 
-    /// Walls that nobody sees: at the rail, and as high as anything flies.
+    /// Walls that nobody sees, at the rail, and a lid on them: nothing that flies leaves the island over them.
     void LayOutBounds() {
         const Rect& l = out_.land;
         float t = 1, m = 1.2f;
@@ -893,7 +893,12 @@ private:
         wall({l.x0, l.z1 - m, l.x1, l.z1});
         wall({l.x0, l.z0 + m, l.x0 + m, l.z1 - m});
         wall({l.x1 - m, l.z0 + m, l.x1, l.z1 - m});
-        (void)t;
+        Solid lid;
+        lid.center = l.center(kBoundsHeight + t * 0.5f);
+        lid.size = {l.width(), t, l.depth()};
+        lid.layer = plan_.layers.bounds;
+        lid.name = "Bounds";
+        out_.solids.push_back(lid);
     }
 
     /// Slabs high over the avenue that a swing hangs from; on their own layer, nothing drawn.

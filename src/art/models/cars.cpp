@@ -1,6 +1,6 @@
-// Road cars and the bus: a painted lower body from a side profile, a glass cabin narrowing to the roof, a roof
-// slab and pillars in paint, bumpers, lamps as a mesh of their own (so that they glow at night) and wheels that
-// are separate objects. Origin on the ground between the axles, +z forward.
+// Road cars and the bus: a painted lower body from a side profile, a roof slab and pillars in paint, bumpers; the
+// glass cabin narrowing to the roof, lamps (so that they glow at night) and wheels are meshes of their own, the
+// glass so that it can be seen through to whoever sits inside. Origin on the ground between the axles, +z forward.
 
 #include <array>
 #include <cmath>
@@ -136,7 +136,6 @@ void Body(eng::Mesh& m) {
     SolidKit k{m};
     k.Profile(S.body, S.halfWidth, S.paint, 0.04f);
     const auto& c = S.cabin;
-    k.Profile(c, S.halfWidth - 0.04f, kGlass, S.cabinInset);
     float roofHalf = S.halfWidth - 0.04f - S.cabinInset + 0.02f;
     // The roof: a thin slab over the cabin's top edge.
     k.Box({0, c[2].y + 0.03f, (c[2].x + c[3].x) * 0.5f}, {roofHalf * 2, 0.07f, c[2].x - c[3].x + 0.08f}, S.paint);
@@ -186,6 +185,12 @@ void Body(eng::Mesh& m) {
 }
 
 template <const CarShape& S>
+void Glass(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Profile(S.cabin, S.halfWidth - 0.04f, kGlass, S.cabinInset);
+}
+
+template <const CarShape& S>
 void Lamps(eng::Mesh& m) {
     SolidKit k{m};
     float x = S.halfWidth - 0.22f;
@@ -225,23 +230,28 @@ void Wheel(eng::Mesh& m) {
 
 ModelRegistration models[] = {
     {"hatch/body", Body<kHatch>},
+    {"hatch/glass", Glass<kHatch>},
     {"hatch/lamps", Lamps<kHatch>},
     {"hatch/blinker_left", Blinkers<kHatch, -1>},
     {"hatch/blinker_right", Blinkers<kHatch, 1>},
     {"sedan/body", Body<kSedan>},
+    {"sedan/glass", Glass<kSedan>},
     {"sedan/lamps", Lamps<kSedan>},
     {"sedan/blinker_left", Blinkers<kSedan, -1>},
     {"sedan/blinker_right", Blinkers<kSedan, 1>},
     {"sports/body", Body<kSports>},
+    {"sports/glass", Glass<kSports>},
     {"sports/lamps", Lamps<kSports>},
     {"sports/blinker_left", Blinkers<kSports, -1>},
     {"sports/blinker_right", Blinkers<kSports, 1>},
     {"police/body", Body<kPolice>},
+    {"police/glass", Glass<kPolice>},
     {"police/lamps", Lamps<kPolice>},
     {"police/blinker_left", Blinkers<kPolice, -1>},
     {"police/blinker_right", Blinkers<kPolice, 1>},
     {"police/beacons", PoliceBeacons},
     {"bus/body", Body<kBus>},
+    {"bus/glass", Glass<kBus>},
     {"bus/lamps", Lamps<kBus>},
     {"bus/blinker_left", Blinkers<kBus, -1>},
     {"bus/blinker_right", Blinkers<kBus, 1>},

@@ -127,11 +127,12 @@ void TankSpare(eng::Mesh& m) {
     k.Cylinder({0, 0, 0}, eng::kForward, 0.15f, 0.2f, 8, kSteel);
 }
 
-/// Cabin, tail boom, fin and skids; the mast stands at (0, 2.6, 0).
+/// Cabin, tail boom, fin and skids; the mast stands at (0, 2.6, 0). The cabin is a low hull with the cockpit's
+/// glass bubble over its front (a mesh of its own) and the engine bay behind the pilot's back.
 void HeliBody(eng::Mesh& m) {
     SolidKit k{m};
-    k.Ball({0, 1.45f, 0.1f}, {1.05f, 0.95f, 1.9f}, kHeliPaint, 5, 10);
-    k.Ball({0, 1.62f, 0.95f}, {0.9f, 0.72f, 1.15f}, kGlass, 5, 10);
+    k.Ball({0, 1.15f, 0.1f}, {1.05f, 0.65f, 1.9f}, kHeliPaint, 5, 10);
+    k.Ball({0, 1.6f, -0.7f}, {1.0f, 0.85f, 1.2f}, kHeliPaint, 5, 10);
     k.Box({0, 2.35f, -0.2f}, {0.9f, 0.4f, 1.6f}, kHeliPaint);  // engine cowl
     k.Cylinder({0, 2.5f, 0}, eng::kUp, 0.09f, 0.5f, 6, kGunMetal);
     k.Cylinder({0, 1.75f, -3.9f}, eng::kForward, 0.16f, 4.6f, 8, kHeliPaint, 0.42f);
@@ -151,12 +152,17 @@ void HeliBody(eng::Mesh& m) {
     }
 }
 
+void HeliGlass(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Ball({0, 1.62f, 0.95f}, {0.9f, 0.72f, 1.15f}, kGlass, 5, 10);
+}
+
 void HeliLamps(eng::Mesh& m) {
     SolidKit k{m};
-    k.Box({-1.04f, 1.5f, 0.3f}, {0.06f, 0.1f, 0.14f}, kNavRed);
-    k.Box({1.04f, 1.5f, 0.3f}, {0.06f, 0.1f, 0.14f}, kNavGreen);
+    k.Box({-1.04f, 1.15f, 0.3f}, {0.06f, 0.1f, 0.14f}, kNavRed);
+    k.Box({1.04f, 1.15f, 0.3f}, {0.06f, 0.1f, 0.14f}, kNavGreen);
     k.Box({0, 2.74f, -6.3f}, {0.1f, 0.1f, 0.1f}, kTailLamp);
-    k.Box({0, 0.62f, 1.6f}, {0.2f, 0.1f, 0.2f}, kHeadLamp);
+    k.Box({0, 0.8f, 1.6f}, {0.2f, 0.1f, 0.2f}, kHeadLamp);
 }
 
 /// Four blades round the hub, turning about y.
@@ -236,6 +242,7 @@ ModelRegistration models[] = {
     {"tank/barrel", TankBarrel},
     {"tank/spare", TankSpare},
     {"helicopter/body", HeliBody},
+    {"helicopter/glass", HeliGlass},
     {"helicopter/lamps", HeliLamps},
     {"helicopter/main_rotor", HeliMainRotor},
     {"helicopter/tail_rotor", HeliTailRotor},

@@ -14,7 +14,7 @@ namespace {
 eng::ComponentRegistration<ModelPart> registration("ModelPart");
 
 std::shared_ptr<const eng::Material> FinishMaterial(ModelPart::Finish finish) {
-    static std::shared_ptr<eng::Material> materials[4];
+    static std::shared_ptr<eng::Material> materials[5];
     auto& m = materials[int(finish)];
     if (m) return m;
     switch (finish) {
@@ -31,6 +31,11 @@ std::shared_ptr<const eng::Material> FinishMaterial(ModelPart::Finish finish) {
             break;
         case ModelPart::Finish::Burnt:
             m = eng::Material::Make({0.17f, 0.15f, 0.14f, 1});
+            break;
+        case ModelPart::Finish::Glass:
+            m = eng::Material::Make({1, 1, 1, 0.45f});
+            m->blend = eng::Material::Blend::Transparent;
+            m->doubleSided = true;
             break;
     }
     return m;

@@ -17,6 +17,7 @@ public:
         Lamp,   ///< Lit by day, glowing in its own colours at night: head, tail and blinker lights.
         Glow,   ///< Always bright (pick-ups, beacons).
         Burnt,  ///< Charred: the mesh's colours darkened nearly to soot (wrecks).
+        Glass,  ///< Lit and half see-through, both faces drawn: windows one looks through into a cabin.
     };
 
     std::string mesh;  ///< A generated mesh's name, "sedan/body".
@@ -29,7 +30,7 @@ public:
 };
 
 constexpr auto EnumNames(ModelPart::Finish) {
-    return eng::NameList("Paint", "Lamp", "Glow", "Burnt");
+    return eng::NameList("Paint", "Lamp", "Glow", "Burnt", "Glass");
 }
 
 }  // namespace art

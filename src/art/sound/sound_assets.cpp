@@ -1,5 +1,7 @@
 #include "art/sound/sound_assets.h"
 
+#include <fmt/core.h>
+
 #include "engine/platform/log.h"
 #include "engine/scene/registry.h"
 
@@ -16,11 +18,18 @@ void SoundRecipe::OnLoaded() {
 }
 
 void MusicClip::OnLoaded() {
-    std::vector<std::string> problems;
-    std::vector<float> samples = Render(music, kSoundSampleRate, &problems);
-    for (const std::string& p : problems)
-        eng::log::Error("Music '{}': {}", path(), p);
-    SetSamples(samples, kSoundSampleRate, 1);
+    // A piece takes a good part of a second to render: the pieces of a scene render side by side on workers while
+    // the scene goes on loading.
+    RenderLater(
+        [music = music, name = path()] {
+            Rendered rendered;
+            std::vector<std::string> problems;
+            rendered.samples = Render(music, kSoundSampleRate, &problems);
+            for (const std::string& p : problems)
+                rendered.problems.push_back(fmt::format("Music '{}': {}", name, p));
+            return rendered;
+        },
+        kSoundSampleRate, 1);
 }
 
 }  // namespace art

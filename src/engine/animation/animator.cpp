@@ -368,8 +368,8 @@ float Animator::GetCurveValue(std::string_view curve) const {
 
 bool Animator::SampleCurve(std::string_view curve, float& out) const {
     float total = 0, sum = 0;
-    WeightedInstances instances;
-    std::vector<MotionClip> motion;
+    WeightedInstances& instances = scratch_.curveLayer;
+    std::vector<MotionClip>& motion = scratch_.curve;
     for (size_t layer = 0; layer < layers_.size(); ++layer) {
         float layerWeight = layer == 0 ? 1 : layers_[layer].weight;
         instances.clear();

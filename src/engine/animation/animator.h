@@ -292,6 +292,16 @@ private:
     Vec3 velocity_{0};
     RootDelta root_;
     std::vector<FiredEvent> events_;
+    /// Lists an evaluation fills, kept from frame to frame to spare heap allocations: one for each routine, since
+    /// some of them call others while theirs is in use.
+    struct Scratch {
+        std::vector<MotionClip> sample, root, length, transition, events, curve;
+        WeightedInstances layer, advance, curveLayer;
+        std::vector<float> weights;
+        std::vector<size_t> order;
+        std::vector<Ref<Component>> rootMotionHooks, ikHooks;
+    };
+    mutable Scratch scratch_;
     mutable std::set<std::string, std::less<>> warned_;
     uint64_t nextSerial_ = 1;
     bool evaluating_ = false;

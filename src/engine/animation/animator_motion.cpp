@@ -93,7 +93,8 @@ void Animator::DispatchEvents() {
 }
 
 void Animator::RunRootMotionHooks() {
-    std::vector<Ref<Component>> hooks;
+    std::vector<Ref<Component>>& hooks = scratch_.rootMotionHooks;
+    hooks.clear();
     for (auto& c : object().components())
         if ((c->hookBits() & kHookRootMotion) && c->IsActiveAndEnabled()) hooks.emplace_back(c.get());
     if (hooks.empty()) {
@@ -247,7 +248,8 @@ void Animator::PrepareGoals() {
 }
 
 void Animator::RunIKPass() {
-    std::vector<Ref<Component>> hooks;
+    std::vector<Ref<Component>>& hooks = scratch_.ikHooks;
+    hooks.clear();
     for (auto& c : object().components())
         if ((c->hookBits() & kHookIK) && c->IsActiveAndEnabled()) hooks.emplace_back(c.get());
     PrepareGoals();

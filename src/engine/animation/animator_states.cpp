@@ -57,10 +57,14 @@ void Animator::MotionWeights(const Motion& motion, std::vector<float>& weights) 
     if (children.empty()) return;
     if (motion.type == BlendType::Blend1D) {
         float v = GetFloat(motion.parameter);
-        std::vector<size_t> order(children.size());
+        std::vector<size_t>& order = scratch_.order;
+        order.resize(children.size());
         std::iota(order.begin(), order.end(), size_t(0));
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return children[a].threshold < children[b].threshold; });
+        // By threshold, equal ones in the order written (a stable sort would take a buffer from the heap).
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            if (children[a].threshold != children[b].threshold) return children[a].threshold < children[b].threshold;
+            return a < b;
+        });
         if (v <= children[order.front()].threshold) {
             weights[order.front()] = 1;
             return;
@@ -99,7 +103,7 @@ void Animator::MotionClips(const AnimatorState& state, const ClipTable* table, s
         if (const Clip* clip = ClipNamed(motion.clip, table)) out.push_back({clip, 1, 1, false});
         return;
     }
-    std::vector<float> weights;
+    std::vector<float>& weights = scratch_.weights;
     MotionWeights(motion, weights);
     for (size_t i = 0; i < motion.children.size(); ++i)
         if (weights[i] > 0)
@@ -114,7 +118,7 @@ float Animator::StateSpeed(const AnimatorState& state) const {
 }
 
 float Animator::MotionLength(const AnimatorState& state, const ClipTable* table) const {
-    std::vector<MotionClip> motion;
+    std::vector<MotionClip>& motion = scratch_.length;
     MotionClips(state, table, motion);
     // Blended gaits share one cycle whose length makes the root's speed the blend of the clips' speeds, so
     // that feet stay planted as the blend moves; clips without travel just keep step.
@@ -216,7 +220,8 @@ void Animator::AdvanceLayer(int index, float dt) {
         }
     }
     if (dt > 0) {
-        WeightedInstances instances;
+        WeightedInstances& instances = scratch_.advance;
+        instances.clear();
         InstanceWeights(l, instances);
         for (auto [instance, weight] : instances)
             if (weight > 0) CollectEvents(index, *instance);
@@ -271,7 +276,7 @@ bool Animator::TakeAutomaticTransition(int index) {
     const AnimatorLayer& def = bound_->layers[size_t(index)];
     const AnimatorState* state = StateOf(index, l.current.state);
     if (!state) return false;
-    std::vector<MotionClip> motion;
+    std::vector<MotionClip>& motion = scratch_.transition;
     MotionClips(*state, clips, motion);
     bool loops = !motion.empty() && motion.front().clip->loop;
     double from = l.current.previousTime, to = l.current.time;
@@ -302,7 +307,7 @@ void Animator::CollectEvents(int layer, const Instance& instance) {
     if (!fireEvents || instance.time <= instance.eventMark) return;
     const AnimatorState* state = StateOf(layer, instance.state);
     if (!state) return;
-    std::vector<MotionClip> motion;
+    std::vector<MotionClip>& motion = scratch_.events;
     MotionClips(*state, clips, motion);
     if (motion.empty()) return;
     // In a blend, the clip with the largest share speaks for the state.
@@ -336,7 +341,7 @@ void Animator::SampleInstance(int layer, int state, double normalized, bool addi
     PoseAccumulator poses(additive);
     if (s) {
         bool mirrored = StateMirrored(*s);
-        std::vector<MotionClip> motion;
+        std::vector<MotionClip>& motion = scratch_.sample;
         MotionClips(*s, table, motion);
         for (const MotionClip& m : motion) {
             Pose p;
@@ -358,7 +363,7 @@ RootDelta Animator::InstanceRootMotion(int layer, int state, double from, double
     const AnimatorState* s = StateOf(layer, state);
     if (!s || from == to) return {};
     bool mirrored = StateMirrored(*s);
-    std::vector<MotionClip> motion;
+    std::vector<MotionClip>& motion = scratch_.root;
     MotionClips(*s, table, motion);
     RootAccumulator roots;
     for (const MotionClip& m : motion) {
@@ -378,14 +383,26 @@ void Animator::EvaluateController(const ClipTable* table, bool additive, Pose& p
         return;
     }
     if (!table) table = clips;
-    WeightedInstances instances;
-    auto layerPose = [&](int index, bool asAdditive, RootDelta* layerRoot) {
+    WeightedInstances& instances = scratch_.layer;
+    // A state of an upper layer without motion plays nothing: its share of the layer's weight is left to the
+    // layers below, so that such a layer only takes over while (and as far as) it fades into a clip.
+    auto layerPose = [&](int index, bool asAdditive, RootDelta* layerRoot, float* playing = nullptr) {
         instances.clear();
         InstanceWeights(layers_[size_t(index)], instances);
         PoseAccumulator poses(asAdditive);
         RootAccumulator roots;
+        float total = 0, moving = 0;
+        std::vector<MotionClip> motion;
         for (auto [instance, weight] : instances) {
             if (weight <= 0) continue;
+            total += weight;
+            if (playing) {
+                const AnimatorState* s = StateOf(index, instance->state);
+                motion.clear();
+                if (s) MotionClips(*s, table, motion);
+                if (motion.empty()) continue;
+            }
+            moving += weight;
             Pose p;
             SampleInstance(index, instance->state, instance->time, asAdditive, table, p);
             poses.Add(p, weight);
@@ -394,6 +411,7 @@ void Animator::EvaluateController(const ClipTable* table, bool additive, Pose& p
                           weight);
         }
         if (layerRoot) *layerRoot = roots.Finish();
+        if (playing) *playing = total > 0 ? moving / total : 0;
         return poses.Finish();
     };
     Pose base = layerPose(0, false, &root);
@@ -405,10 +423,13 @@ void Animator::EvaluateController(const ClipTable* table, bool additive, Pose& p
         for (BodyPart part : def.mask)
             mask.Set(part, true);
         const BodyMask* m = def.mask.empty() ? nullptr : &mask;
-        if (def.additive)
+        if (def.additive) {
             AddInto(base, layerPose(i, true, nullptr), w, m);
-        else
-            BlendInto(base, layerPose(i, false, nullptr), w, m);
+        } else {
+            float playing = 0;
+            Pose over = layerPose(i, false, nullptr, &playing);
+            BlendInto(base, over, w * playing, m);
+        }
     }
     pose = additive ? MakeAdditive(base, Pose()) : base;
 }

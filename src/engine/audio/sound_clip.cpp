@@ -8,6 +8,8 @@
 namespace eng {
 
 void SoundClip::SetSamples(std::vector<int16_t> samples, int sampleRate, int channels) {
+    // New samples replace a render still running, which is waited for so that it cannot outlive this clip.
+    if (rendering_.valid()) rendering_.get();
     ++version_;
     if (sampleRate < 8000 || sampleRate > 192000 || (channels != 1 && channels != 2)) {
         log::Error("Sound clip '{}': unsupported format ({} Hz, {} channels)", path(), sampleRate, channels);
@@ -27,6 +29,23 @@ void SoundClip::SetSamples(std::span<const float> samples, int sampleRate, int c
         return int16_t(std::lround(clamped * 32767.0f));
     });
     SetSamples(std::move(pcm), sampleRate, channels);
+}
+
+void SoundClip::RenderLater(std::function<Rendered()> render, int sampleRate, int channels) {
+    if (rendering_.valid()) rendering_.get();
+    renderRate_ = sampleRate;
+    renderChannels_ = channels;
+    rendering_ = std::async(std::launch::async, std::move(render));
+}
+
+const SoundClip& SoundClip::Settled() const {
+    if (!rendering_.valid()) return *this;
+    Rendered rendered = rendering_.get();
+    for (const std::string& problem : rendered.problems)
+        log::Error("{}", problem);
+    // The accessors are const and take the finished render in; no clip is ever made a constant.
+    const_cast<SoundClip*>(this)->SetSamples(rendered.samples, renderRate_, renderChannels_);
+    return *this;
 }
 
 }  // namespace eng

@@ -338,6 +338,12 @@ std::unique_ptr<NavMesh> NavMesh::Load(const std::string& path, uint64_t expecte
         return refuse("is truncated");
     grid.maxTiles = maxTiles;
     grid.maxPolysPerTile = maxPolys;
+    if (tileCount == 0 && r.AtEnd()) {
+        // A scene with nothing to walk on: its mesh is empty, and has no grid.
+        auto empty = std::make_unique<NavMesh>();
+        empty->key_ = key;
+        return empty;
+    }
     if (maxTiles < 0 || tileCount > uint32_t(maxTiles) || !IsFinite(grid.origin) || !(grid.tileWidth > 0))
         return refuse("is damaged");
     std::vector<NavTileBlob> tiles(tileCount);

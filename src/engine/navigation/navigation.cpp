@@ -100,7 +100,7 @@ std::string Navigation::CachePath(const std::string& folder, std::string_view na
 }
 
 void Navigation::BeginFrame(World& world) {
-    if (!baked_) BakeScene(world);
+    if (!baked_ && !sceneLoading_) BakeScene(world);
 }
 
 void Navigation::Animate(World& world, float dt) {
@@ -109,10 +109,12 @@ void Navigation::Animate(World& world, float dt) {
 
 void Navigation::OnSceneLoaded(World& world) {
     baked_ = false;
+    sceneLoading_ = false;
 }
 
 void Navigation::OnSceneUnloading(World& world) {
     baked_ = false;
+    sceneLoading_ = true;
     UseMesh(std::make_unique<NavMesh>(), false);
 }
 

@@ -59,8 +59,10 @@ public:
     // Module steps
     void BeginFrame(World& world) override;
     void Animate(World& world, float dt) override;
+    /// No bake while a scene is read in over frames: half a scene would be baked for nothing and would replace the
+    /// whole scene's mesh in the cache.
     void OnSceneUnloading(World& world) override;
-    /// A scene loaded over several frames was still inactive when the first of them baked: bake it again.
+    /// The scene is all there and active: bake it (or read it from the cache) at the next frame.
     void OnSceneLoaded(World& world) override;
 
 private:
@@ -77,6 +79,7 @@ private:
     std::vector<NavAgent*> agents_;
     GeometrySource source_;
     bool baked_ = false;
+    bool sceneLoading_ = false;  ///< Between a scene's unloading and the next one's being loaded.
     bool meshFromCache_ = false;
 };
 

@@ -206,7 +206,8 @@ void PhysicsWorld::WakeAround(const btCollisionObject& object) {
     btVector3 lo, hi;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
     btVector3 pad(0.05f, 0.05f, 0.05f);
-    std::vector<const btCollisionObject*> found;
+    auto& found = wakeScratch;
+    found.clear();
     AabbCollector collect;
     collect.out = &found;
     broadphase.aabbTest(lo - pad, hi + pad, collect);

@@ -198,6 +198,9 @@ struct PhysicsWorld {
     std::vector<Component*> receiverScratch;
     std::vector<Collider*> overlapScratch, recoverScratch;
     std::vector<const btCollisionObject*> candidates;
+    /// The broad phase's finds of the trigger pass and of waking, apart from a query's, and kept between steps:
+    /// the trigger pass runs a query for every trigger each step.
+    std::vector<const btCollisionObject*> triggerCandidates, wakeScratch;
     float lastStep = 0.02f;
     double lastStepTime = 0;
     /// Wall seconds spent stepping and querying the library, for measuring; calls that nest count once.

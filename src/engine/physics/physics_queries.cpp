@@ -329,8 +329,7 @@ int Physics::Overlap(const Probe& probe, const Filter& filter, std::vector<Colli
     btVector3 lo, hi;
     probe.shape->getAabb(probe.pose, lo, hi);
     BoxCollector collect;
-    std::vector<const btCollisionObject*> local;
-    collect.out = out == &w.overlapScratch ? &local : &w.candidates;
+    collect.out = out == &w.overlapScratch ? &w.triggerCandidates : &w.candidates;
     collect.out->clear();
     w.broadphase.aabbTest(lo, hi, collect);
     int count = 0;

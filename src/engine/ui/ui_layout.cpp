@@ -23,7 +23,8 @@ void UiLayout::Describe(Fields& f) {
 }
 
 void UiLayout::Arrange(const UiRect& parent) const {
-    std::vector<UiRect*> children;
+    std::vector<UiRect*>& children = children_;
+    children.clear();
     for (Object* child : object().children())
         if (child->activeSelf())
             if (auto* r = child->Get<UiRect>()) children.push_back(r);

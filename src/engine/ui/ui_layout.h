@@ -2,6 +2,8 @@
 // Places the active children of its object in a row, a column or a grid, in child order. Rows and columns keep
 // each child's own size; a grid gives every child `cell`.
 
+#include <vector>
+
 #include "engine/data/enum_names.h"
 #include "engine/math/math.h"
 #include "engine/ui/ui_part.h"
@@ -24,6 +26,9 @@ public:
     void Describe(Fields& f) override;
     /// Sets the children's anchors and positions inside `parent` (called by the layout pass).
     void Arrange(const UiRect& parent) const;
+
+private:
+    mutable std::vector<UiRect*> children_;  ///< Scratch of each arrangement, kept to spare allocations.
 };
 
 constexpr auto EnumNames(UiLayout::Kind) {

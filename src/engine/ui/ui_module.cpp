@@ -55,20 +55,27 @@ void UiModule::SetScreenSize(Vec2 pixels) {
 void UiModule::Layout(World& world) {
     items_.clear();
     panels_.clear();
-    std::vector<Canvas*> canvases;
+    std::vector<Canvas*>& canvases = canvases_;
+    canvases.clear();
     world.FindComponents(canvases);
     std::erase_if(canvases, [](Canvas* c) {
         Object* parent = c->object().parent();
         return !c->enabled() || (parent && parent->GetInParent<Canvas>());
     });
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    // Instance ids are unique, so this order is total and needs no stable sort (which takes a buffer).
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->InstanceId() < b->InstanceId();
     });
     for (Canvas* canvas : canvases) {
         UiRect* root = canvas->Get<UiRect>();
         if (!root) continue;
-        root->ApplyRoot(screenSize_, canvas->ScaleFor(screenSize_));
+        if (!canvas->worldSpace) {
+            root->ApplyRoot(screenSize_, canvas->ScaleFor(screenSize_));
+        } else if (!canvas->object().activeInHierarchy() || !canvas->PlaceInWorld(screenSize_)) {
+            root->ClearLayout();
+            continue;
+        }
         Walk(canvas->object(), nullptr, 1, true, true);
     }
 }

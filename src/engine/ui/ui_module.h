@@ -19,6 +19,7 @@
 
 namespace eng {
 
+class Canvas;
 class UiGraphic;
 class UiPanel;
 class UiRect;
@@ -109,6 +110,7 @@ private:
     std::vector<Item> items_;
     std::vector<UiPanel*> panels_;      ///< Shown panels, as of the last layout.
     std::vector<UiGraphic*> graphics_;  ///< Scratch for the layout pass.
+    std::vector<Canvas*> canvases_;     ///< Scratch for the layout pass: the root canvases in drawing order.
     std::map<int, Pointer> pointers_;
     std::vector<Vec2> pendingTaps_;
     struct Overlay {

@@ -93,4 +93,12 @@ void UiRect::ApplyRoot(Vec2 screenSize, float canvasScale) {
     laidOut_ = true;
 }
 
+void UiRect::ApplyFloating(Vec2 screenPoint, float pixelsPerUnit) {
+    rectSize_ = glm::max(size, Vec2(0));
+    toScreen_ = Translation(screenPoint) * RotationScale(rotation, scale * pixelsPerUnit);
+    pixelScale_ = pixelsPerUnit * std::abs(scale.x);
+    fromScreen_ = glm::inverse(toScreen_);
+    laidOut_ = true;
+}
+
 }  // namespace eng

@@ -51,6 +51,8 @@ public:
     void ApplyLayout(const glm::mat3& parentToScreen, Vec2 parentMin, Vec2 parentSize, float parentPixelScale);
     /// The root of a canvas: the whole screen at `canvasScale` pixels a unit.
     void ApplyRoot(Vec2 screenSize, float canvasScale);
+    /// The root of a canvas in the world: its own size, the pivot at `screenPoint`, `pixelsPerUnit` pixels a unit.
+    void ApplyFloating(Vec2 screenPoint, float pixelsPerUnit);
     void ClearLayout() { laidOut_ = false; }
 
 private:

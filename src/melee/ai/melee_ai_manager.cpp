@@ -28,6 +28,8 @@ void MeleeAIManager::Describe(eng::Fields& f) {
     f("timeRangeBetweenAttacks", timeRangeBetweenAttacks, {.unit = "s", .min = 0});
     f("criteriaToSelectEnemyToAttack", criteriaToSelectEnemyToAttack);
     f("notAttackingTimer", notAttackingTimer, {.unit = "s"});
+    f("attacksOrdered", attacksOrdered);
+    f("lastGapBetweenAttacks", lastGapBetweenAttacks, {.unit = "s"});
 }
 
 void MeleeAIManager::OnCreate() {
@@ -63,6 +65,10 @@ void MeleeAIManager::OnUpdate() {
     if (CombatAIController* chosen = SelectEnemyForAttack(enemiesInRange)) {
         chosen->ChangeState(AIStates::Attack);
         notAttackingTimer = world().random().Range(timeRangeBetweenAttacks.x, timeRangeBetweenAttacks.y);
+        const double now = world().time().time;
+        if (attacksOrdered > 0) lastGapBetweenAttacks = float(now - lastOrderTime_);
+        lastOrderTime_ = now;
+        ++attacksOrdered;
     }
 }
 

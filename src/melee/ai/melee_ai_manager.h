@@ -31,6 +31,9 @@ public:
     EnemySelectionType criteriaToSelectEnemyToAttack = EnemySelectionType::DistanceAndTimeWaited;
     std::vector<eng::Ref<QM_CombatCore::CombatAIController>> enemiesInRange;  ///< Rebuilt every frame.
     float notAttackingTimer = 2;  ///< s left before the next attack may start.
+    // Read-outs: how many attacks it has let start, and the time between the last two starts.
+    int attacksOrdered = 0;
+    float lastGapBetweenAttacks = 0;  ///< s
 
     void Describe(eng::Fields& f) override;
     void OnCreate() override;
@@ -41,6 +44,9 @@ public:
     bool CanAttack(const QM_CombatCore::FighterCore* target) const;
     QM_CombatCore::CombatAIController* SelectEnemyForAttack(
         const std::vector<eng::Ref<QM_CombatCore::CombatAIController>>& list) const;
+
+private:
+    double lastOrderTime_ = 0;  ///< s of game time
 };
 
 }  // namespace QM_CombatSystem

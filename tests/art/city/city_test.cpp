@@ -97,12 +97,23 @@ TEST_F(ShippedCity, NobodyLeavesTheIsland) {
         eng::RaycastHit hit;
         EXPECT_TRUE(physics_->Raycast(middle, dir, hit, 2000)) << dir.x << "," << dir.z;
     }
-    // Straight down anywhere on the island meets ground.
+    // Straight down anywhere on the island meets ground, from under the lid and over the highest tower.
     for (float x = land.x0 + 5; x < land.x1; x += 37)
         for (float z = land.z0 + 5; z < land.z1; z += 41) {
             eng::RaycastHit hit;
-            EXPECT_TRUE(physics_->Raycast({x, 300, z}, {0, -1, 0}, hit, 400)) << x << "," << z;
+            EXPECT_TRUE(physics_->Raycast({x, 150, z}, {0, -1, 0}, hit, 200)) << x << "," << z;
         }
+    // Nor does anything that flies: up and outward from high over the middle meets the bounds, so an aircraft
+    // cannot climb over the walls and out over the sea.
+    uint32_t bounds = 0;
+    for (const Solid& s : layout().solids)
+        if (s.name == "Bounds") bounds = 1u << s.layer;
+    ASSERT_NE(bounds, 0u);
+    for (Vec3 dir : {Vec3(0, 1, 0), Vec3(1, 1, 0), Vec3(-1, 1, 0), Vec3(0, 1, 1), Vec3(0, 1, -1), Vec3(1, 4, 1)}) {
+        eng::RaycastHit hit;
+        EXPECT_TRUE(physics_->Raycast(land.center(150), eng::Normalized(dir), hit, 2000, bounds))
+            << dir.x << "," << dir.y << "," << dir.z;
+    }
 }
 
 TEST_F(ShippedCity, RunwayIsClearAndLevel) {

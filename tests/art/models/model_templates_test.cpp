@@ -135,13 +135,13 @@ TEST_F(ModelTemplates, CollidersHugTheBody) {
         float bottomSlack;
     };
     const Case cases[] = {
-        {"vehicles/Hatch", {"Body"}, 0.1f},
-        {"vehicles/Sedan", {"Body"}, 0.1f},
-        {"vehicles/Sports", {"Body"}, 0.1f},
-        {"vehicles/PoliceCar", {"Body"}, 0.1f},
-        {"vehicles/Bus", {"Body"}, 0.1f},
+        {"vehicles/Hatch", {"Body", "Glass"}, 0.1f},
+        {"vehicles/Sedan", {"Body", "Glass"}, 0.1f},
+        {"vehicles/Sports", {"Body", "Glass"}, 0.1f},
+        {"vehicles/PoliceCar", {"Body", "Glass"}, 0.1f},
+        {"vehicles/Bus", {"Body", "Glass"}, 0.1f},
         {"vehicles/Tank", {"Hull", "Turret/Mesh"}, 0.1f},
-        {"vehicles/Helicopter", {"Body"}, 0.1f},
+        {"vehicles/Helicopter", {"Body", "Glass"}, 0.1f},
         {"vehicles/Aeroplane", {"Body"}, 0.75f},  // the gear legs reach down unclad, so the wheels alone touch
         {"vehicles/Motorbike",
          {"Rotator/WheelieTransform/LeanTransform/Body", "Rotator/WheelieTransform/LeanTransform/Handlebar/Mesh",

@@ -4,6 +4,7 @@
 
 #include "core/damage/damagable.h"
 #include "core/damage/hit_type.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "support/scene_fixture.h"
@@ -56,6 +57,30 @@ TEST_F(HPBarTest, AfterADeathCutShortByHealingTheNextDeathIsToldAndHidesTheBar) 
     EXPECT_TRUE(barObject.activeSelf()) << "hidden only a real second after draining";
     s.Step(1.0);
     EXPECT_FALSE(barObject.activeSelf());
+}
+
+// The bar over an enemy's head: made under the enemy with nothing bound, its canvas hidden as the enemy leaves it.
+TEST(HPBarOverAnEnemy, BindsToTheEnemyAboveItAndShowsItsCanvasAtTheFirstChange) {
+    eng::test::SceneFixture s;
+    eng::Object& enemy = s.Create("Enemy");
+    auto& health = enemy.Add<QM_Core::Damagable>();
+    eng::Object& barObject = s.Create("HealthBar", &enemy);
+    eng::Object& canvas = s.Create("Canvas", &barObject);
+    canvas.Add<eng::Canvas>();
+    auto& fill = s.Create("Fill", &canvas).Add<eng::UiImage>();
+    canvas.SetActive(false);
+    HPBar& bar = barObject.Add<HPBar>();
+    bar.healthBarImg = &fill;
+    s.Frame();
+    ASSERT_EQ(bar.damagable.Get(), &health);
+    s.Step(0.5);
+    EXPECT_FALSE(canvas.activeSelf());
+
+    health.TakeDamage(30, QM_Core::HitType::Melee, nullptr);
+    s.Frame();
+    EXPECT_TRUE(canvas.activeSelf());
+    s.Step(0.4);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.7f);
 }
 
 }  // namespace

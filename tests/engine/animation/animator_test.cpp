@@ -260,6 +260,28 @@ TEST_F(AnimatorTest, LayersWithMasksMoveOnlyTheirBodyParts) {
     EXPECT_LT(a.GetBone(Bone::RightHand)->position().y, 1.0f);
 }
 
+TEST_F(AnimatorTest, AnUpperLayersStateWithoutMotionLeavesTheLayersBelowUntilItFadesIntoAClip) {
+    // The base reaches up with the right hand; the arm layer waits in a state of its own without motion, and on
+    // "drop" fades into a clip that holds the right hand at the side.
+    controller.parameters.push_back({"drop", ParameterType::Bool, 0});
+    BaseLayer().defaultState = "Reach";
+    AnimatorLayer arms{.name = "Arms", .weight = 1, .mask = {BodyPart::RightArm}};
+    AnimatorState empty{.name = "Empty"};
+    empty.transitions.push_back(StateTransition{.to = "Down", .duration = 0.5f, .conditions = {{"drop"}}});
+    arms.states = {empty, StateOf("Down", "Idle")};
+    controller.layers.push_back(arms);
+    Animator& a = MakeCharacter();
+    Step(1.0);
+    EXPECT_GT(a.GetBone(Bone::RightHand)->position().y, 1.25f);  // the base layer's reach
+    a.SetBool("drop", true);
+    Step(0.25);
+    float halfway = a.GetBone(Bone::RightHand)->position().y;
+    EXPECT_LT(halfway, 1.25f);
+    EXPECT_GT(halfway, 1.0f);
+    Step(0.5);
+    EXPECT_LT(a.GetBone(Bone::RightHand)->position().y, 1.0f);  // the arm layer's clip
+}
+
 TEST_F(AnimatorTest, AdditiveLayersAddTheirClipsChangeOnTop) {
     AnimatorLayer nod{.name = "Nod", .weight = 1, .additive = true};
     nod.states = {StateOf("Reach", "Reach")};

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_clip.h"
+#include "support/log_capture.h"
 #include "support/scene_fixture.h"
 
 namespace eng {
@@ -19,12 +22,16 @@ constexpr int kRate = 48000;
 constexpr double kFrame = SceneFixture::kFrame;
 
 /// A steady 500 Hz tone: one period is exactly 96 samples at 48 kHz, so it loops without a seam.
-std::unique_ptr<SoundClip> Tone(double seconds, float amplitude = 0.5f) {
+std::vector<float> ToneSamples(double seconds, float amplitude = 0.5f) {
     std::vector<float> samples(size_t(seconds * kRate));
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = amplitude * float(std::sin(2 * M_PI * 500.0 * double(i) / kRate));
+    return samples;
+}
+
+std::unique_ptr<SoundClip> Tone(double seconds, float amplitude = 0.5f) {
     auto clip = std::make_unique<SoundClip>();
-    clip->SetSamples(samples, kRate, 1);
+    clip->SetSamples(ToneSamples(seconds, amplitude), kRate, 1);
     return clip;
 }
 
@@ -104,6 +111,38 @@ TEST(AudioLoopback, SourceOnTheRightIsLouderInTheRightChannel) {
     s.audio->SetListenerLookup([&camera](World&) { return &camera; });
     Levels ahead = s.SettledLevels();
     EXPECT_NEAR(ahead.left, ahead.right, ahead.right * 0.05);
+}
+
+TEST(AudioLoopback, AClipStillRenderingPlaysItsSamplesOnceDone) {
+    LoopbackFixture s;
+    test::LogCapture log;
+    const std::vector<float> samples = ToneSamples(1);
+    auto reference = Tone(1);
+    SoundClip late;
+    uint64_t before = late.version();
+    late.RenderLater(
+        [samples] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // still at work when the source starts
+            return SoundClip::Rendered{samples, {"Tone: one problem met"}};
+        },
+        kRate, 1);
+    AudioSource& first = s.Source({0, 0, 2}, late);
+    first.Play();
+    Levels rendered = s.SettledLevels();
+    first.Stop();
+    s.Source({0, 0, 2}, *reference).Play();
+    Levels direct = s.SettledLevels();
+    EXPECT_GT(direct.both(), 0.05);
+    EXPECT_NEAR(rendered.both(), direct.both(), direct.both() * 0.05);
+    EXPECT_GT(late.version(), before);
+    EXPECT_EQ(late.samples(), reference->samples());
+    EXPECT_TRUE(log.Has("Tone: one problem met"));
+
+    // Samples set while a render runs win over it, whichever finishes first.
+    SoundClip replaced;
+    replaced.RenderLater([samples] { return SoundClip::Rendered{samples, {}}; }, kRate, 1);
+    replaced.SetSamples(std::vector<int16_t>(10, 7), kRate, 1);
+    EXPECT_EQ(replaced.samples(), std::vector<int16_t>(10, 7));
 }
 
 TEST(AudioLoopback, SpatialSourceFadesWithDistanceAndFlatOneDoesNot) {

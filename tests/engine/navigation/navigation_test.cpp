@@ -14,6 +14,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/transform.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace eng {
@@ -64,6 +65,15 @@ TEST_F(NavigationCache, IsUsedForTheSameSceneAndRebuiltWhenTheSceneChanges) {
     other->settings.agentRadius = 0.3f;
     other->Bake(FloorWithWall(), "Downtown");
     EXPECT_FALSE(other->meshFromCache());
+}
+
+TEST_F(NavigationCache, ASceneWithNothingToWalkOnIsCachedToo) {
+    test::LogCapture log;
+    EXPECT_FALSE(Start(NavGeometry{})->meshFromCache());
+    auto again = Start(NavGeometry{});
+    EXPECT_TRUE(again->meshFromCache());
+    EXPECT_TRUE(again->mesh().Empty());
+    EXPECT_FALSE(log.Has("mesh cache")) << "an empty mesh read back is no damage";
 }
 
 TEST_F(NavigationCache, ADamagedCacheIsBakedAgainAndReplaced) {
@@ -182,6 +192,29 @@ TEST(Navigation, ASceneLoadedOverFramesIsBakedOnceAllOfItIsActive) {
     s.Frame();
     NavHit hit;
     EXPECT_TRUE(nav.NearestPoint({3, 0, 3}, 0.2f, hit)) << "the ground that came in at the end is walkable";
+}
+
+TEST(Navigation, ASceneLoadedOverFramesAgainIsReadFromTheCache) {
+    test::TempFolder temp;
+    SceneFixture s;
+    s.world.AddModule(std::make_unique<Physics>());
+    Navigation& nav = s.world.AddModule(std::make_unique<Navigation>());
+    nav.cacheFolder = temp.path().string();
+    std::string objects =
+        R"({"name": "Ground", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}})";
+    for (int i = 0; i < 30; ++i)
+        objects += R"(, {"name": "Thing"})";
+    s.AddContent("scenes/Yard", R"({"objects": [)" + objects + "]}");
+    for (bool again : {false, true}) {
+        auto loading = s.Content().LoadSceneAsync("Yard");
+        for (int i = 0; i < 20 && !loading->done(); ++i)
+            s.Frame();
+        ASSERT_TRUE(loading->done());
+        s.Frame();
+        EXPECT_EQ(nav.meshFromCache(), again) << (again ? "the second load" : "the first load");
+        NavHit hit;
+        EXPECT_TRUE(nav.NearestPoint({3, 0, 3}, 0.2f, hit));
+    }
 }
 
 TEST(Navigation, ANewMeshTakesTheAgentsAndTheirDestinations) {

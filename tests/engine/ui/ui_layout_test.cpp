@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_layout.h"
 
@@ -33,6 +35,49 @@ INSTANTIATE_TEST_SUITE_P(Aspects, CanvasScale,
                          ::testing::Values(ScreenCase{{1920, 1080}, 1}, ScreenCase{{1280, 720}, 2.0f / 3},
                                            ScreenCase{{2400, 1080}, 1.1180f}, ScreenCase{{1440, 1080}, 0.8660f},
                                            ScreenCase{{1, 1}, 0.000680f}));
+
+// A bar a metre wide (200 units of 5 mm) standing where its object is seen, its bottom middle on that point.
+TEST(Canvas, InTheWorldStandsOverItsObjectAtItsSizeInMetresAndOnlyInFrontOfTheCamera) {
+    UiFixture s;
+    s.ui->SetScreenSize(Vec2(1280, 720));
+    s.Create("Camera").Add<Camera>();  // at the origin, looking along +z, 60 degrees high
+    Object& canvas = s.MakeCanvas();
+    auto& c = *canvas.Get<Canvas>();
+    c.worldSpace = true;
+    c.unitSize = 0.005f;
+    auto& root = *canvas.Get<UiRect>();
+    root.size = Vec2(200, 40);
+    root.pivot = Vec2(0.5f, 0);
+    Object& fill = s.Create("Fill", &canvas);
+    fill.Add<UiRect>().Stretch();
+    fill.Add<UiImage>();
+    s.Frame();
+
+    const float pixelsPerMetreAt10 = 720 / (2 * 10 * std::tan(glm::radians(30.0f)));
+    struct Case {
+        Vec3 at;
+        bool drawn;
+        Vec2 bottomMiddle;
+        float width;
+    };
+    for (const Case& k :
+         {Case{{0, 0, 10}, true, {640, 360}, pixelsPerMetreAt10},
+          Case{{0, 0, 20}, true, {640, 360}, pixelsPerMetreAt10 / 2},
+          Case{{2, 1, 10}, true, {640 + 2 * pixelsPerMetreAt10, 360 + pixelsPerMetreAt10}, pixelsPerMetreAt10},
+          Case{{0, 0, -10}, false, {}, 0}}) {
+        canvas.transform().SetPosition(k.at);
+        s.ui->Layout(s.world);
+        SCOPED_TRACE(k.at.z);
+        ASSERT_EQ(s.ui->items().size(), k.drawn ? 1u : 0u);
+        if (!k.drawn) continue;
+        const UiRect& r = *fill.Get<UiRect>();
+        Vec2 lo = r.LocalToScreen(r.localMin()), hi = r.LocalToScreen(r.localMax());
+        EXPECT_NEAR((lo.x + hi.x) / 2, k.bottomMiddle.x, 0.05f);
+        EXPECT_NEAR(lo.y, k.bottomMiddle.y, 0.05f);
+        EXPECT_NEAR(hi.x - lo.x, k.width, 0.05f);
+        EXPECT_NEAR(hi.y - lo.y, k.width / 5, 0.05f);
+    }
+}
 
 TEST(UiRect, StretchedChildFollowsRotatedParent) {
     UiFixture s;

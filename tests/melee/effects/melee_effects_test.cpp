@@ -120,6 +120,17 @@ TEST_F(EffectsTest, ASyncedBlowShowsItsBurstWhenItLandsWhereTheFistMeetsTheVicti
     Melee(*hero).CurrAttack = nullptr;
 }
 
+TEST_F(EffectsTest, ASyncedHitWhoseBlowIsOverBeforeItLandsShowsNoBurst) {
+    Melee(*hero).CurrAttack = &jab;
+    thug->OnGotHit.Raise(hero, eng::Vec3(0), 0.2f, false, QM_Core::HitType::Melee);
+    Frame();
+    // The blow is cut before it lands: there is no fist to find the point with.
+    Melee(*hero).CurrAttack = nullptr;
+    Step(0.5);
+    EXPECT_TRUE(Effects().empty());
+    EXPECT_EQ(Melee(*hero).activeCollider, nullptr);
+}
+
 TEST_F(EffectsTest, TheWeaponsTrailShowsOnlyWhileTheBlowIsLive) {
     eng::Object& fist = Melee(*hero).rightHandCollider->object();
     eng::Object& trail = world.CreateObject("Trail", &fist);

@@ -32,6 +32,11 @@ struct ShooterAmmoObjectTest : ::testing::Test {
                      R"({"type": "ShooterAmmo", "name": "Blast", "ammo": "test/Round", "isExplosive": true,
             "usesTimedExplosion": true, "timer": 0, "explosiveRadius": 3, "minDamage": 3, "explosionForce": 20,
             "attributeValues": [{"attributeType": "Decimal", "attributeName": "Damage", "floatValue": 50}]})");
+        s.AddContent("test/Fireball", R"({"name": "Fireball"})");
+        s.AddContent("test/Rocket",
+                     R"({"type": "ShooterAmmo", "name": "Rocket", "ammo": "test/Round", "isExplosive": true,
+            "explosiveRadius": 2, "explotionPrefab": "test/Fireball", "explotionLifeTime": 1,
+            "attributeValues": [{"attributeType": "Decimal", "attributeName": "Damage", "floatValue": 40}]})");
         s.AddContent("test/Arrow", R"({"type": "ShooterAmmo", "name": "Arrow", "ammo": "test/Round", "gravity": 0,
             "destroyImmediateAfterHit": false,
             "attributeValues": [{"attributeType": "Decimal", "attributeName": "Damage", "floatValue": 10}]})");
@@ -137,6 +142,44 @@ TEST_F(ShooterAmmoObjectTest, HitBonesScaleTheDamageAndTheShootersOwnBonesLetThe
     s.world.Destroy(*head);
     s.Frames(2);
     EXPECT_FALSE(shot->object().activeSelf());
+}
+
+TEST_F(ShooterAmmoObjectTest, AShotOutlivingItsGunIsDestroyedAndOnlyALivingGunTakesItBack) {
+    for (bool gunGone : {false, true}) {
+        SCOPED_TRACE(gunGone ? "gun gone" : "gun there");
+        eng::Object& gun = s.Create("Gun");
+        QM_Core::Damagable& pool = gun.Add<QM_Core::Damagable>();
+        int handedBack = 0;
+        ShooterAmmoObject* shot = Arm("test/Arrow", eng::Vec3(0, 50, 0));
+        eng::Ref<eng::Object> round(&shot->RootObject());
+        shot->ReadyToPerform = false;
+        shot->Initialize(eng::Vec3(0, 50, 0), eng::Vec3(0, 1, 0), 20, [&](ShooterAmmoObject*) { ++handedBack; }, &pool,
+                         eng::Vec3(0, 500, 0), {});
+        shot->ReadyToPerform = true;
+        if (gunGone) s.world.Destroy(gun);
+        s.Step(Load("test/Arrow")->maxLifetime + 0.5);
+        EXPECT_EQ(handedBack, gunGone ? 0 : 1);
+        EXPECT_EQ(round.Get() == nullptr, gunGone);
+        if (!gunGone) {
+            s.world.Destroy(*round);
+            s.world.Destroy(gun);
+        }
+        s.Frame();
+    }
+}
+
+TEST_F(ShooterAmmoObjectTest, ARocketThatMeetsItsTargetAtTheMuzzleBurstsThereAndNotAtTheMuzzle) {
+    auto& near = Target("Near", eng::Vec3(0, 0, 3));
+    s.Frame();
+    eng::RaycastHit hit;
+    ASSERT_TRUE(s.world.module<eng::Physics>()->Raycast(eng::Vec3(0), eng::Vec3(0, 0, 1), hit, 10));
+    ShooterAmmoObject* shot = Arm("test/Rocket", eng::Vec3(0));
+    shot->ReadyToPerform = false;
+    shot->Initialize(eng::Vec3(0), eng::Vec3(0, 0, 1), 60, nullptr, nullptr, hit.point, hit);
+    const eng::Object* fireball = s.world.Find("Fireball");
+    ASSERT_NE(fireball, nullptr);
+    EXPECT_LT(eng::Distance(fireball->transform().position(), hit.point), 0.01f);
+    EXPECT_LT(near.CurrentHealth(), 100);
 }
 
 }  // namespace

@@ -1,0 +1,265 @@
+#include "shooter/aiming/shooter_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "common/ports/gameplay_hud.h"
+#include "common/ports/port.h"
+#include "core/animation/anim_graph.h"
+#include "core/camera/camera_settings.h"
+#include "core/items/bone_mapper.h"
+#include "core/items/item_equipper.h"
+#include "core/player/i_character.h"
+#include "core/player/player_controller.h"
+#include "engine/animation/animation_module.h"
+#include "engine/data/content_library.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "melee/combat_core/fighter_core.h"
+#include "shooter/hud/shooter_ui.h"
+#include "shooter/projectiles/shooter_ammo_object.h"
+#include "shooter/shooter_fighter.h"
+#include "shooter/shooter_input_manger.h"
+#include "shooter/weapons/shooter_weapon.h"
+#include "shooter/weapons/shooter_weapon_object.h"
+#include "shooter/weapons/throwable_item.h"
+#include "shooter/weapons/throwable_item_object.h"
+#include "support/scene_fixture.h"
+
+namespace QM_ShooterSystem {
+namespace {
+
+/// Counts the ammunition-out panels asked for.
+class AmmoPanels : public eng::Component, public IGameplayHud {
+public:
+    int shown = 0;
+    void OnCreate() override { Port<IGameplayHud>::Register(*this); }
+    void OnDestroy() override { Port<IGameplayHud>::Unregister(*this); }
+    void ShowAmmoOutPanel(IRewardedAmmo*) override { ++shown; }
+    void HeroControlStatus(bool) override {}
+    void ShowSwingAdLabel(bool) override {}
+};
+
+/// Flat ground under the hero's feet, as far as the shooting system asks.
+class StandingStill : public QM_Core::LocomotionICharacter {
+public:
+    void ChangeMoveSpeed(float, float, float) override {}
+    void ResetMoveSpeed() override {}
+    std::pair<eng::Vec3, eng::Vec3> LedgeMovement(eng::Vec3 dir, eng::Vec3 velocity) override {
+        return {dir, velocity};
+    }
+    void HandleTurningAnimation(bool) override {}
+    bool CheckIsGrounded() override { return true; }
+    bool IsOnLedge() const override { return false; }
+    void SetIsOnLedge(bool) override {}
+    void SetMaxSpeed(float, bool) override {}
+    void ReachDestination(eng::Vec3, float) override {}
+    void SetCurrentVelocity(float, eng::Vec3) override {}
+};
+
+/// A man of the shipped cast with the hero's shooting system, a camera 3 m behind him at chest height looking the
+/// way he faces (+z), and the shooting HUD.
+struct HeroShooting : ::testing::Test {
+    eng::test::SceneFixture s;
+    eng::ContentLibrary* library = nullptr;
+    eng::Object* hero = nullptr;
+    QM_ThirdPerson::ItemEquipper* equipper = nullptr;
+    ShooterFighter* shooter = nullptr;
+    ShooterInputManger* input = nullptr;
+    ShooterController* controller = nullptr;
+    eng::Camera* camera = nullptr;
+    ShooterUI* hud = nullptr;
+    AmmoPanels* panels = nullptr;
+    StandingStill ground;
+
+    void SetUp() override {
+        s.world.AddModule(std::make_unique<eng::Physics>());
+        s.world.AddModule(std::make_unique<eng::AnimationModule>());
+        library = &s.world.AddModule(std::make_unique<eng::ContentLibrary>(
+            s.world, eng::ContentLibrary::FindContentFolder(std::filesystem::current_path())));
+        for (auto [layer, name] : {std::pair{6, "Player"},
+                                   {7, "Enemy"},
+                                   {15, "Hitbox"},
+                                   {16, "HitBone"},
+                                   {17, "VisionSensor"},
+                                   {18, "FootTrigger"}})
+            s.world.layers().SetName(layer, name);
+        hud = &s.Create("Hud").Add<ShooterUI>();
+        panels = &s.Create("Panels").Add<AmmoPanels>();
+        eng::Object& eye = s.Create("Camera");
+        eye.transform().SetPosition({0, 1.4f, -3});
+        camera = &eye.Add<eng::Camera>();
+
+        hero = library->Instantiate("cast/thugs/Gunman");
+        ASSERT_NE(hero, nullptr);
+        hero->SetLayer(6);
+        hero->Add<QM_Core::AnimGraph>();
+        hero->Add<QM_Core::BoneMapper>();
+        equipper = &hero->Add<QM_ThirdPerson::ItemEquipper>();
+        hero->Add<QM_CombatCore::FighterCore>();
+        shooter = &hero->Add<ShooterFighter>();
+        input = &hero->Add<ShooterInputManger>();
+        controller = &hero->Add<ShooterController>();
+        controller->cam.Reset(camera);
+        controller->playerCamera.Reset(&eye);
+        controller->locomotionICharacter = &ground;
+        s.Frames(2);
+    }
+    ~HeroShooting() override { s.world.UnloadScene(); }
+
+    template <class T>
+    T* Equip(const char* path) {
+        auto* item = library->Load<T>(path);
+        equipper->EquipItem(item, false);
+        s.Frames(3);
+        return item;
+    }
+    void AimReady() {
+        shooter->StartAiming();
+        s.Step(0.3);
+        ASSERT_TRUE(shooter->IsAiming);
+    }
+    /// Projectiles under the held throwable's spawn point.
+    size_t InHand() {
+        ThrowableItemObject* held = shooter->CurrentThrowableItemObject();
+        if (!held || !held->throwableAmmoSpawnPoint) return 0;
+        std::vector<ShooterAmmoObject*> found;
+        held->throwableAmmoSpawnPoint->object().GetAllInChildren(found);
+        size_t active = 0;
+        for (ShooterAmmoObject* a : found)
+            if (a->object().activeSelf()) ++active;
+        return active;
+    }
+};
+
+TEST_F(HeroShooting, ARayThroughTheHeroAloneLeavesNoTargetToResolveAShotOn) {
+    Equip<ShooterWeapon>("shooter/weapons/Rifle");
+    ASSERT_NE(shooter->CurrentWeapon(), nullptr);
+    controller->UpdateAimPoint();
+    // The crosshair's ray meets his own body and then open air: no record, the far point aimed at.
+    EXPECT_EQ(shooter->TargetHitData.collider, nullptr);
+    EXPECT_GT(shooter->BulletHitPoint.z, 90);
+}
+
+TEST_F(HeroShooting, TheAmmunitionPanelOpensOnlyWhileTheMagazineIsStillEmpty) {
+    Equip<ShooterWeapon>("shooter/weapons/Rifle");
+    ShooterWeaponObject* gun = shooter->CurrentShooterWeaponObject();
+    ASSERT_NE(gun, nullptr);
+    // The flag was set a frame ago; since then a reload may have filled the magazine.
+    struct Case {
+        int loaded;
+        int panels;
+    };
+    for (Case c : {Case{30, 0}, Case{0, 1}}) {
+        panels->shown = 0;
+        gun->CurrentAmmoCount = c.loaded;
+        controller->ammoIsOver = true;
+        input->FireDown = true;
+        controller->HandleFiringInput();
+        EXPECT_EQ(panels->shown, c.panels) << c.loaded << " loaded";
+    }
+}
+
+TEST_F(HeroShooting, StoppingTheAimInHipFireLeavesTheScopeItsViewAndItsOverlay) {
+    Equip<ShooterWeapon>("shooter/weapons/ScopedRifle");
+    ShooterWeaponObject* gun = shooter->CurrentShooterWeaponObject();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->canvasObject, nullptr);
+    AimReady();
+    controller->ApplyScopeView(true);
+    s.Step(0.5);
+    ASSERT_TRUE(shooter->IsInScopeView);
+    ASSERT_FLOAT_EQ(camera->fieldOfView, 20);
+    ASSERT_TRUE(gun->canvasObject->activeSelf());
+
+    // Hip fire is on when the aim stops (a reload, a dodge, a put-away).
+    controller->isInHipFire = true;
+    controller->HandleAim(false);
+    s.Step(0.5);
+    EXPECT_FALSE(shooter->IsInScopeView);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 60);
+    EXPECT_FALSE(gun->canvasObject->activeSelf());
+}
+
+TEST_F(HeroShooting, InFirstPersonTheAimCameraFollowsTheHero) {
+    Equip<ShooterWeapon>("shooter/weapons/Rifle");
+    auto& hub = s.Create("Hub").Add<QM_Core::PlayerController>();
+    s.Frame();
+    hub.CameraType = QM_Core::QMCameraType::FirstPerson;
+    controller->playerController.Reset(&hub);
+    float smoothTime = -1;
+    hub.SetCustomCameraState.Add([&](QM_ThirdPerson::CameraSettings* r) {
+        if (r) smoothTime = r->followSmoothTime;
+    });
+    controller->ApplyAimCameraSettings();
+    // At 0 the camera's follow point would never move.
+    EXPECT_FLOAT_EQ(smoothTime, 1);
+}
+
+TEST_F(HeroShooting, TheFuseOfAGrenadeAlreadyThrownLeavesTheNextOneAimed) {
+    Equip<ThrowableItem>("shooter/weapons/ImpactGrenade");
+    ThrowableItemObject* held = shooter->CurrentThrowableItemObject();
+    ASSERT_NE(held, nullptr);
+    AimReady();
+    shooter->ThrowItem(hero->transform().position() + eng::Vec3(0, 0, 8));
+    hud->StartThrowableItemTimer(shooter->CurrentThrowableItem());  // its fuse is lit as it leaves the hand
+    s.Step(1.5);
+    ASSERT_NE(held->CurrentEquippedAmmo.Get(), nullptr);
+    AimReady();
+    ShooterAmmoObject* next = held->CurrentEquippedAmmo.Get();
+
+    // The thrown one's fuse runs out while the next is drawn back: that one stays aimed, alone in the hand.
+    s.Step(3.5);
+    EXPECT_TRUE(shooter->IsAiming);
+    EXPECT_EQ(held->CurrentEquippedAmmo.Get(), next);
+    EXPECT_EQ(InHand(), 1u);
+}
+
+TEST_F(HeroShooting, AGrenadeCookedOffAfterItsAimWasBrokenIsReplacedInTheHand) {
+    Equip<ThrowableItem>("shooter/weapons/FragGrenade");
+    ThrowableItemObject* held = shooter->CurrentThrowableItemObject();
+    ASSERT_NE(held, nullptr);
+    AimReady();  // drawing it back lights the fuse
+    ShooterAmmoObject* lit = held->CurrentEquippedAmmo.Get();
+    ASSERT_NE(lit, nullptr);
+    ASSERT_TRUE(lit->ReadyToPerform);
+    shooter->StopAiming();  // a dodge breaks the aim; the fuse burns on
+
+    s.Step(4.5);
+    ShooterAmmoObject* fresh = held->CurrentEquippedAmmo.Get();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, lit);
+    EXPECT_FALSE(fresh->ReadyToPerform);
+    EXPECT_EQ(InHand(), 1u);
+}
+
+TEST_F(HeroShooting, AGrenadePutAwayWithItsFuseLitGoesBackUnlitAndNeverGoesOff) {
+    auto* grenade = Equip<ThrowableItem>("shooter/weapons/FragGrenade");
+    int explosions = 0;
+    hud->OnGrenadeExplode.Add([&] { ++explosions; });
+    AimReady();
+    equipper->UnEquipItem(false, false);
+    s.Step(1);
+
+    // Taken out again: one grenade in the hand, not lit, and nothing goes off where the first was lit.
+    equipper->EquipItem(grenade, false);
+    s.Frames(3);
+    ThrowableItemObject* held = shooter->CurrentThrowableItemObject();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(InHand(), 1u);
+    ASSERT_NE(held->CurrentEquippedAmmo.Get(), nullptr);
+    EXPECT_FALSE(held->CurrentEquippedAmmo->ReadyToPerform);
+    s.Step(5);
+    EXPECT_EQ(explosions, 0);
+    EXPECT_EQ(InHand(), 1u);
+}
+
+}  // namespace
+}  // namespace QM_ShooterSystem
