@@ -74,7 +74,7 @@ void FloatingText::OnEnable() {
 
 void FloatingText::Restart() {
     age_ = 0;
-    drift_ = (world().random().Value() * 2 - 1) * spread;
+    drift_ = (world().random("ui").Value() * 2 - 1) * spread;
     if (!Get<UiGroup>()) object().Add<UiGroup>();
     Place();
 }

@@ -49,7 +49,8 @@ void PlayerFightManagerZorv::OnDestroy() {
 
 eng::Object* PlayerFightManagerZorv::RandomTemplate(const std::vector<eng::Ref<eng::Object>>& templates) {
     if (templates.empty()) return nullptr;
-    return templates[size_t(world().random().Range(0, int(templates.size())))].Get();
+    // The look of a number or word is the HUD's draw, not the fight's.
+    return templates[size_t(world().random("ui").Range(0, int(templates.size())))].Get();
 }
 
 void PlayerFightManagerZorv::SpawnDamage(eng::Vec3 position, float damage) {

@@ -93,7 +93,8 @@ size_t CashDropPool::IdleCount(int index) const {
 
 void CashDropPool::SpawnCashAt(eng::Transform& dropPoint, int count, float radius) {
     if (cashPrefabs.empty()) return;
-    eng::Random& random = world().random();
+    // Drops draw on the props' own sequence, so that what a body or a chest spills leaves the fights alone.
+    eng::Random& random = world().random("props");
     if (count == 0) count = random.Range(minDropCount, maxDropCount + 1);
     if (radius == 0) radius = dropRadius;
     const eng::Vec3 at = dropPoint.position();

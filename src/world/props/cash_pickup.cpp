@@ -66,7 +66,7 @@ void CashPickup::OnUpdate() {
 
 void CashPickup::OnTriggerEnter(eng::Collider& other) {
     if (!isActive || !other.object().GetInParent<QM_Core::PlayerController>()) return;
-    const int amount = world().random().Range(minCash, maxCash + 1);
+    const int amount = world().random("props").Range(minCash, maxCash + 1);
     PlayerEconomyManager::UpdateCash(world(), amount);
     GameDebugZorv::Log("Picked up ${}", amount);
     ReturnToPool();

@@ -91,7 +91,7 @@ eng::Routine EnvTreasureBoxProp::Open() {
     if (BoxClipPlayer* clips = BoxAnimation.Get()) clips->Play(OpenAnimString);
     co_await eng::Seconds(kSpillDelay);
     if (CashDropPool* pool = CashDropPool::instance())
-        pool->SpawnCashAt(transform(), world().random().Range(kLeastCash, kMostCash + 1), kSpillRadius);
+        pool->SpawnCashAt(transform(), world().random("props").Range(kLeastCash, kMostCash + 1), kSpillRadius);
     co_await eng::Seconds(kShrinkDelay);
     if (auto* tweens = world().module<eng::Tweens>())
         tweens->Scale(transform(), eng::Vec3(0), kShrinkSeconds)
