@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "app/shipped_city_fixture.h"
@@ -30,6 +32,10 @@ TEST_F(CityTraffic, CarsDriveTheLanesOfTheShippedCityAndKeepGoing) {
 
     // Half a lane is 2 m; a turn swings a little wider. Beyond that a car is on the kerb.
     constexpr float kOffLane = 3.5f;
+    // A car stands on the road a few centimetres either way of its lane's height; a metre above it, it is in the air.
+    float highestLane = -INFINITY;
+    for (const auto& w : network)
+        highestLane = std::max(highestLane, w._position.y);
     std::map<int, std::pair<eng::Vec3, int>> lastMoved;
     int driving = 0;
     // Five minutes of game time round the hero.
@@ -44,6 +50,8 @@ TEST_F(CityTraffic, CarsDriveTheLanesOfTheShippedCityAndKeepGoing) {
             ASSERT_LT(test::DistanceToNetwork(at, network), kOffLane)
                 << "car " << v << " left the road at " << at.x << ", " << at.z << " after " << second << " s";
             ASSERT_GT(at.y, -0.3f) << "car " << v << " sank into the road";
+            ASSERT_LT(at.y, highestLane + 1)
+                << "car " << v << " rose off the road to " << at.y << " after " << second << " s";
             auto it = lastMoved.find(v);
             if (it == lastMoved.end() || eng::Distance(it->second.first, at) > 3) {
                 lastMoved[v] = {at, second};

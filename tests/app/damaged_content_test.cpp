@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/drive/drive_main.h"
+#include "drive_fixture.h"
 #include "engine/platform/prefs.h"
 #include "support/temp_folder.h"
 
@@ -84,14 +84,11 @@ TEST_P(DamagedContent, IsNamedOrPassedOverAndTheCashIsKept) {
         ASSERT_TRUE(prefs.Save());
     }
     std::ofstream(temp.path() / "run.play") << "wait 2\nexpect prefs.TotalCash == 777\n";
-    std::vector<std::string> args = {"zorv-drive", "--scene",        "GamePlayZorv",
-                                     "--profile",  profile.string(), (temp.path() / "run.play").string()};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    ::testing::internal::CaptureStderr();
-    int code = DriveMain(int(argv.size()), argv.data(), temp.path() / "content");
-    std::string errors = ::testing::internal::GetCapturedStderr();
+    test::DriveResult run =
+        test::RunDrive({"--scene", "GamePlayZorv", "--profile", profile.string(), (temp.path() / "run.play").string()},
+                       temp.path() / "content");
+    const int code = run.code;
+    const std::string& errors = run.errors;
 
     // Stopped at the load with the file named (2), or played on with the default and the fault logged (0).
     EXPECT_TRUE(code == 2 || code == 0) << "exit " << code << "\n" << errors;

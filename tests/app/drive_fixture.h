@@ -21,6 +21,27 @@
 
 namespace app::test {
 
+/// What a run of zorv-drive in this process left: its exit code and what went to standard output and error.
+struct DriveResult {
+    int code = 0;
+    std::string output, errors;
+};
+
+/// Runs zorv-drive over the content folder with these arguments (the script's path among them).
+inline DriveResult RunDrive(std::vector<std::string> args, const std::filesystem::path& content) {
+    args.insert(args.begin(), "zorv-drive");
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    DriveResult run;
+    run.code = DriveMain(int(argv.size()), argv.data(), content);
+    run.output = ::testing::internal::GetCapturedStdout();
+    run.errors = ::testing::internal::GetCapturedStderr();
+    return run;
+}
+
 class DriveFixture : public ::testing::Test {
 protected:
     void Write(const std::string& path, const std::string& text) {
@@ -31,21 +52,15 @@ protected:
     /// Runs with these arguments and the script; keeps what went to standard output and error.
     int Drive(std::vector<std::string> args, const std::string& script) {
         Write("run.play", script);
-        args.insert(args.begin(), "zorv-drive");
         args.push_back((root_ / "run.play").string());
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        ::testing::internal::CaptureStderr();
-        ::testing::internal::CaptureStdout();
-        int code = DriveMain(int(argv.size()), argv.data(), root_ / "content");
-        output = ::testing::internal::GetCapturedStdout();
-        errors = ::testing::internal::GetCapturedStderr();
+        DriveResult run = RunDrive(std::move(args), root_ / "content");
+        output = std::move(run.output);
+        errors = std::move(run.errors);
         errorLines.clear();
         std::istringstream lines(errors);
         for (std::string line; std::getline(lines, line);)
             errorLines.push_back(line);
-        return code;
+        return run.code;
     }
 
     eng::test::TempFolder temp_{"drive"};

@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/drive/drive_main.h"
+#include "drive_fixture.h"
 #include "support/temp_folder.h"
 
 namespace app {
@@ -167,13 +167,9 @@ TEST_P(HeroInterruptions, LeaveHimWholeAfterEveryAction) {
     std::filesystem::path file = temp.path() / "run.play";
     std::ofstream(file) << script;
 
-    std::vector<std::string> args = {"zorv-drive", "--scene", "GamePlayZorv", file.string()};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    ::testing::internal::CaptureStderr();
-    int code = DriveMain(int(argv.size()), argv.data(), std::filesystem::absolute("content"));
-    std::string errors = ::testing::internal::GetCapturedStderr();
+    test::DriveResult run =
+        test::RunDrive({"--scene", "GamePlayZorv", file.string()}, std::filesystem::absolute("content"));
+    const std::string& errors = run.errors;
 
     std::string failed;
     if (size_t at = errors.find("run.play:"); at != std::string::npos) {
@@ -182,7 +178,7 @@ TEST_P(HeroInterruptions, LeaveHimWholeAfterEveryAction) {
             if (first <= line) failed = name;
         failed += ": " + errors.substr(at, errors.find('\n', at) - at);
     }
-    EXPECT_EQ(code, 0) << failed;
+    EXPECT_EQ(run.code, 0) << failed;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCut, HeroInterruptions,

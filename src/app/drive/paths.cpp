@@ -232,11 +232,18 @@ std::string WritePosition(Driver&, Object& o, const std::vector<std::string>& re
     return {};
 }
 
-/// Euler degrees, each in [0, 360).
+/// Euler degrees, each in [0, 360); one axis alone (rotation.z, a roll) is signed, in (-180, 180], so that a lean
+/// either way compares as a number.
 Reading ReadRotation(Driver&, Object& o, const std::vector<std::string>& rest) {
     Reading r;
-    r.value = VectorValue(o.transform().eulerAngles());
-    if (!rest.empty()) r.bad = "wanted rotation, without an axis";
+    eng::Vec3 euler = o.transform().eulerAngles();
+    r.value = VectorValue(euler);
+    if (rest.size() > 1 || (rest.size() == 1 && (AxisIndex(rest[0]) < 0 || AxisIndex(rest[0]) > 2))) {
+        r.bad = "wanted rotation, rotation.x, rotation.y or rotation.z";
+    } else if (rest.size() == 1) {
+        float angle = euler[AxisIndex(rest[0])];
+        r.value = Value(angle > 180 ? angle - 360 : angle);
+    }
     return r;
 }
 

@@ -1,6 +1,7 @@
 // The missions' marks in the city: the checkpoint where a mission starts and the rings a run goes through,
 // both drawn in the glowing finish so that they read from far off by day and by night; and the bomb to defuse,
-// whose timer and fuse glow apart from its case so that they can go dark when it is defused.
+// whose timer and fuse glow apart from its case so that they can go dark when it is defused; and the signal mast
+// on the airfield with its lamp, whose dark and lit states swap when it starts sending, and its progress bar.
 
 #include <cmath>
 
@@ -110,9 +111,82 @@ void BombFuse(eng::Mesh& m) {
     }
 }
 
+constexpr Color kMastSteel{0.62f, 0.64f, 0.68f, 1};
+constexpr Color kMastRed{0.86f, 0.18f, 0.14f, 1};
+constexpr Color kMastWhite{0.92f, 0.92f, 0.9f, 1};
+constexpr Color kMastBase{0.36f, 0.37f, 0.4f, 1};
+constexpr Color kDish{0.85f, 0.86f, 0.88f, 1};
+constexpr float kMastHeight = 9;
+
+/// A steel lattice mast about 11 m high on a concrete plinth: four legs leaning in, braced in bands of red and
+/// white, a platform with a dish turned along z, and an aerial on top. Its lamp is apart (`SignalLamp`).
+void SignalMast(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0.2f, 0}, {2.6f, 0.4f, 2.6f}, kMastBase);
+    const float base = 0.95f, top = 0.35f;
+    for (float sx : {-1.0f, 1.0f})
+        for (float sz : {-1.0f, 1.0f}) {
+            eng::Vec3 from(sx * base, 0.4f, sz * base), to(sx * top, kMastHeight, sz * top);
+            eng::Vec3 along = to - from;
+            k.Cylinder((from + to) * 0.5f, eng::Normalized(along), 0.07f, glm::length(along), 6, kMastSteel);
+        }
+    const int bands = 6;
+    for (int i = 0; i < bands; ++i) {
+        const float y = 0.4f + (kMastHeight - 0.4f) * (float(i) + 0.5f) / float(bands);
+        const float half = base + (top - base) * (y - 0.4f) / (kMastHeight - 0.4f);
+        const Color c = i % 2 == 0 ? kMastRed : kMastWhite;
+        k.Box({0, y, half}, {2 * half, 0.08f, 0.08f}, c);
+        k.Box({0, y, -half}, {2 * half, 0.08f, 0.08f}, c);
+        k.Box({half, y, 0}, {0.08f, 0.08f, 2 * half}, c);
+        k.Box({-half, y, 0}, {0.08f, 0.08f, 2 * half}, c);
+    }
+    k.Box({0, kMastHeight + 0.05f, 0}, {1.3f, 0.12f, 1.3f}, kMastBase);
+    k.Cylinder({0, kMastHeight + 1.2f, 0}, eng::kUp, 0.06f, 2.2f, 6, kMastSteel, 0.03f);
+    k.Cylinder({0, kMastHeight - 1.2f, 0.55f}, eng::kForward, 0.75f, 0.18f, 12, kDish, 0.5f);
+    k.Cylinder({0, kMastHeight - 1.2f, 0.25f}, eng::kForward, 0.1f, 0.5f, 6, kMastSteel);
+}
+
+/// The lamp at the mast's tip and a ring of lights round the dish: drawn twice, dark while the mast is silent and
+/// glowing once it sends.
+void SignalLamp(eng::Mesh& m, Color color) {
+    SolidKit k{m};
+    k.Ball({0, kMastHeight + 2.35f, 0}, {0.16f, 0.16f, 0.16f}, color);
+    for (int i = 0; i < 8; ++i) {
+        const float a = float(M_PI) * 0.25f * float(i);
+        k.Ball({0.8f * std::cos(a), kMastHeight - 1.2f + 0.8f * std::sin(a), 0.66f}, {0.06f, 0.06f, 0.06f}, color);
+    }
+}
+void SignalLampDark(eng::Mesh& m) {
+    SignalLamp(m, {0.3f, 0.08f, 0.07f, 1});
+}
+void SignalLampLit(eng::Mesh& m) {
+    SignalLamp(m, {1, 0.3f, 0.2f, 1});
+}
+
+/// A bar 1 m long from its origin along x: scaled along x, it fills from the left.
+void BarFill(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0.5f, 0, 0}, {1, 1, 1}, kRingBlue);
+}
+
+/// The dark plate behind the bar, a little larger than the bar at full length.
+void BarPlate(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0, 0}, {1, 1, 1}, {0.08f, 0.09f, 0.12f, 1});
+}
+
 ModelRegistration models[] = {
-    {"missions/checkpoint", Checkpoint}, {"missions/ring", RunRing}, {"missions/portal_frame", PortalFrame},
-    {"missions/portal", Portal},         {"missions/bomb", Bomb},    {"missions/bomb_fuse", BombFuse},
+    {"missions/checkpoint", Checkpoint},
+    {"missions/ring", RunRing},
+    {"missions/portal_frame", PortalFrame},
+    {"missions/portal", Portal},
+    {"missions/bomb", Bomb},
+    {"missions/bomb_fuse", BombFuse},
+    {"missions/signal_mast", SignalMast},
+    {"missions/signal_lamp_dark", SignalLampDark},
+    {"missions/signal_lamp_lit", SignalLampLit},
+    {"missions/bar_fill", BarFill},
+    {"missions/bar_plate", BarPlate},
 };
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "vehicles/switching/i_drive_source.h"
 
 namespace Trov::TrafficSystem::Internal {
 
@@ -374,8 +375,11 @@ void TrafficManager::ReclaimPutAwayVehicles() {
         bool shown = vehicle->object().activeSelf();
         VehicleDriveState& drive = _allVehiclesData->Drive(v);
         if (_allVehiclesData->excludedVehicles[size_t(v)]) {
-            // A car the hero drove is ours again once it has been put away.
-            if (!shown) _allVehiclesData->excludedVehicles[size_t(v)] = false;
+            // A car the hero drove is ours again once it has been put away; one wrecked under him (hidden with
+            // him in it) is still his until he gets out.
+            const IDriveSource* source = vehicle->object().Get<IDriveSource>();
+            if (!shown && !(source && source->IsDrivenByPlayer()))
+                _allVehiclesData->excludedVehicles[size_t(v)] = false;
             continue;
         }
         if (drive.inTraffic && !shown) {

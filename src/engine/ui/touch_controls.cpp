@@ -29,7 +29,8 @@ void TouchControls::AfterPointers(World& world) {
 
     // Shown buttons only: a hidden one released its name when it was hidden.
     if (!ui) return;
-    std::vector<Ref<TouchButton>> buttons;
+    std::vector<Ref<TouchButton>>& buttons = shownButtons_;
+    buttons.clear();
     for (const auto& item : ui->items())
         if (auto* b = dynamic_cast<TouchButton*>(item.graphic)) buttons.emplace_back(b);
     for (auto& b : buttons)

@@ -13,9 +13,11 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/module.h"
+#include "engine/scene/ref.h"
 
 namespace eng {
 
+class TouchButton;
 class TouchPanel;
 
 class TouchControls final : public Module {
@@ -44,6 +46,7 @@ public:
 private:
     float lookSensitivity_ = 1;
     Vec2 fingerLook_{0};
+    std::vector<Ref<TouchButton>> shownButtons_;  ///< Scratch of each frame, kept to spare allocations.
 };
 
 }  // namespace eng

@@ -54,9 +54,10 @@ void MeleeCombatEffects::OnDestroy() {
     if (QM_CombatCore::FighterCore* core = fighter.Get()) core->OnGotHit.Remove(this, &MeleeCombatEffects::OnGotHit);
 }
 
+// Sounds and bursts draw on their own sequences, so that what a blow looks and sounds like never moves the fight.
 void MeleeCombatEffects::OnStrike(QM_CombatCore::FighterCore*) {
     const MeleeFighter* melee = meleeFighter.Get();
-    if (melee && melee->CurrAttack) PlaySfx(melee->CurrAttack->StrikeSound(world().random()));
+    if (melee && melee->CurrAttack) PlaySfx(melee->CurrAttack->StrikeSound(world().random("audio")));
 }
 
 void MeleeCombatEffects::OnGotHit(QM_CombatCore::FighterCore* attacker, eng::Vec3 hitPoint, float hittingTime, bool,
@@ -68,8 +69,8 @@ void MeleeCombatEffects::OnGotHit(QM_CombatCore::FighterCore* attacker, eng::Vec
     if (fighter && fighter->IsBlocking()) {
         PlaySfx(attack.blockedHitSound);
     } else {
-        PlaySfx(PickFrom(attack.hitSounds, world().random()));
-        PlaySfx(PickFrom(attack.reactionSounds, world().random()));
+        PlaySfx(PickFrom(attack.hitSounds, world().random("audio")));
+        PlaySfx(PickFrom(attack.reactionSounds, world().random("audio")));
     }
     StartRoutine(PlayVfx(eng::Ref<MeleeFighter>(striker), hitPoint, hittingTime));
 }
@@ -98,7 +99,7 @@ eng::Routine MeleeCombatEffects::PlayVfx(eng::Ref<MeleeFighter> attacker, eng::V
     if (fighter && fighter->overrideBloodEffects)
         effect = fighter->bloodEffectPrefab;
     else if (attack)
-        effect = attack->HitEffect(world().random());
+        effect = attack->HitEffect(world().random("effects"));
     if (fighter && fighter->IsBlocking()) {
         const AttackData* now = attacker ? attacker->CurrAttack : nullptr;
         effect = now ? now->blockedHitEffect : std::string();

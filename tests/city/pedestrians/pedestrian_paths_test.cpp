@@ -51,8 +51,9 @@ TEST(PedestrianPaths, ASharpBendIsPassedAtOnceWhileARightAngleIsWalkedRound) {
 }
 
 TEST(PedestrianPaths, ALoopOfNothingButSharpBendsStillEndsTheRequest) {
-    // A flat triangle: every bend turns by more than 90 degrees.
-    PedestrianFixture f({{10, 0, 10}, {30, 0, 10}, {20, 0, 12}}, {{0, 1}, {1, 2}, {2, 0}});
+    // An equilateral triangle: every bend turns by 120 degrees, so each new target is skipped at once, round and
+    // round. (A flat triangle has one bend under 90 degrees, where the request stops anyway.)
+    PedestrianFixture f({{10, 0, 10}, {30, 0, 10}, {20, 0, 27.32f}}, {{0, 1}, {1, 2}, {2, 0}});
     ASSERT_TRUE(f.Start(1));
     PutOnPath(f, {0, 1, 2});
     f.manager().GetPedestrianAI()->RequestWaypoint(0, false);

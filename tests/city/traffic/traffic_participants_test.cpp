@@ -13,6 +13,7 @@
 #include "city/traffic/waypoint_selector.h"
 #include "support/log_capture.h"
 #include "traffic_fixture.h"
+#include "vehicles/switching/i_drive_source.h"
 
 namespace traffic_test {
 namespace {
@@ -110,6 +111,30 @@ TEST(TrafficSystem, ClosedLanesAreNeverChosen) {
     EXPECT_TRUE(closed.DisabledWaypoints().empty());
 }
 
+/// The drive source of a car the hero has taken, as far as the traffic asks: is he driving it.
+class HeroCar : public eng::Component, public IDriveSource {
+public:
+    bool driven = false;
+    eng::Event<> destroyed, entered, left;
+
+    PlayerVehicleType VehicleType() const override { return PlayerVehicleType::Car; }
+    eng::Object* Owner() override { return &object(); }
+    eng::RigidBody* rb() override { return nullptr; }
+    eng::Transform* DriverSeat() override { return nullptr; }
+    eng::Transform* ExitPos() override { return nullptr; }
+    eng::Transform* CameraTarget() override { return nullptr; }
+    bool IsOccupied() const override { return driven; }
+    bool IsDrivenByPlayer() const override { return driven; }
+    void Enter(eng::Object*) override {}
+    void Exit() override {}
+    void EnableControl() override {}
+    void DisableControl() override {}
+    void OnVehicleDestroyFunc() override {}
+    eng::Event<>& OnVehicleDestroy() override { return destroyed; }
+    eng::Event<>& OnEnter() override { return entered; }
+    eng::Event<>& OnExit() override { return left; }
+};
+
 TEST(TrafficSystem, ACarTheHeroTakesIsLeftAloneAndTakenBackOncePutAway) {
     TrafficFixture t;
     ASSERT_TRUE(t.Start(2));
@@ -129,10 +154,19 @@ TEST(TrafficSystem, ACarTheHeroTakesIsLeftAloneAndTakenBackOncePutAway) {
     t.s.Step(2);
     EXPECT_EQ(t.at(0), taken) << "the traffic no longer drives it";
     EXPECT_TRUE(t.vehicles().Behaviours(0).activeSet().empty());
-    t.car(0).object().SetActive(false);  // Parked and left behind: the drive source puts it away.
+    // Wrecked with the hero in it, it is hidden but still his: the traffic neither takes it back nor drives it off
+    // with him inside.
+    auto& source = t.car(0).object().Add<HeroCar>();
+    source.driven = true;
+    t.car(0).object().SetActive(false);
+    t.manager().density()->SetDensity(2);
+    t.s.Step(1);
+    EXPECT_TRUE(t.vehicles().excludedVehicles[0]);
+    EXPECT_FALSE(t.car(0).object().activeSelf());
+    EXPECT_EQ(t.at(0), taken);
+    source.driven = false;  // Out of the wreck, or parked and left behind: the car is put away.
     t.s.Frame();
     EXPECT_FALSE(t.vehicles().excludedVehicles[0]);
-    t.manager().density()->SetDensity(2);
     t.s.Step(1);
     EXPECT_TRUE(t.vehicles().Drive(0).inTraffic || t.vehicles().Drive(1).inTraffic);
     EXPECT_EQ(t.manager().density()->ActiveVehicles(), 2) << "both cars serve again";

@@ -94,6 +94,29 @@ TEST_F(EffectsTest, ALandedBlowThudsAndCriesAndABlockedOneOnlyKnocks) {
     }
 }
 
+TEST_F(EffectsTest, WhatABlowSoundsAndLooksLikeLeavesTheFightsOwnSequenceAlone) {
+    // The same landed blow twice from the same state of the fight's sequence: once with sounds and bursts to
+    // choose from, once with none. The fight must draw the same numbers either way.
+    auto blowFrom = [&](uint64_t seed) {
+        world.random().Seed(seed);
+        Melee(*hero).TryToAttack(thug, false, false, false, false);
+        StepUntil([&] { return Melee(*hero).AttackState == AttackStates::Idle; }, 3);
+        return world.random().Next();
+    };
+    jab.strikeSound = {&whoosh, &thud};
+    jab.hitSounds = {&thud, &cry};
+    jab.reactionSounds = {&cry, &knock};
+    jab.hitEffect = {"shooter/projectiles/Sparks", "shooter/projectiles/HitMark"};
+    const uint64_t dressed = blowFrom(7);
+    ASSERT_FALSE(Effects().empty());
+    Step(2);
+    jab.strikeSound.clear();
+    jab.hitSounds.clear();
+    jab.reactionSounds.clear();
+    jab.hitEffect.clear();
+    EXPECT_EQ(blowFrom(7), dressed);
+}
+
 TEST_F(EffectsTest, ARangedHitIsNoneOfTheirBusiness) {
     Melee(*hero).TryToAttack(thug, false, false, false, false);
     Frames(2);
