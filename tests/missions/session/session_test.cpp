@@ -79,7 +79,17 @@ TEST_F(SessionTest, AWonMissionRaisesTheLevelAndPaysTheTierOfItsTime) {
     m.s.Step(0.2);
     EXPECT_TRUE(m.result->object().activeSelf());
     EXPECT_EQ(PlayerEconomyManager::CurrentCash(m.s.world), cashBefore + 150) << "71 s is in the 120 s tier";
-    EXPECT_EQ(m.hud->CashText->text, std::to_string(cashBefore + 150) + "S");
+    EXPECT_EQ(m.hud->CashText->text, std::to_string(cashBefore + 150) + "$");
+}
+
+TEST_F(SessionTest, TheBannerNamesTheFirstStepAsSoonAsTheMissionStarts) {
+    Make(0);
+    m.s.Step(3.1);
+    points[0]->missionController->missionObjectives[0].title = "Take the car";
+    points[0]->OnStartMission();
+    m.s.Step(0.1);
+    EXPECT_EQ(objectives[0][0]->starts, 0) << "still inside the start delay";
+    EXPECT_EQ(m.hud->ObjectiveText->text, "Take the car");
 }
 
 TEST_F(SessionTest, AFailureDeselectsEveryPointAndPaysNothing) {
