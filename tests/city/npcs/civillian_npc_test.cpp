@@ -9,6 +9,7 @@
 #include "../pedestrians/pedestrian_fixture.h"
 #include "common/ports/cash_drops.h"
 #include "common/ports/current_player.h"
+#include "common/ports/current_player_stub.h"
 #include "common/ports/distance_watch.h"
 #include "common/ports/port.h"
 #include "engine/navigation/nav_agent.h"
@@ -19,14 +20,7 @@ namespace {
 
 using OpenWorldZorv::CivillianNPC;
 
-class Players : public eng::Component, public ICurrentPlayer {
-public:
-    void OnCreate() override { Port<ICurrentPlayer>::Register(*this); }
-    void OnDestroy() override { Port<ICurrentPlayer>::Unregister(*this); }
-    eng::Object* CurrentPlayer() override { return &object(); }
-    eng::Object* CurrentSuperHero() override { return &object(); }
-    void SetCurrentPlayer(eng::Object*) override {}
-};
+using Players = CurrentPlayerStub;
 
 class CashDrops : public eng::Component, public ICashDrops {
 public:

@@ -5,6 +5,7 @@
 #include "city/wanted/wanted_report.h"
 #include "city/wanted/wanted_stars_ui.h"
 #include "common/ports/current_player.h"
+#include "common/ports/current_player_stub.h"
 #include "common/ports/port.h"
 #include "core/damage/damagable.h"
 #include "engine/scene/object.h"
@@ -16,13 +17,10 @@ namespace {
 
 using eng::Object;
 
-class Players : public eng::Component, public ICurrentPlayer {
+class Players : public CurrentPlayerStub {
 public:
     Object* player = nullptr;
-    void OnCreate() override { Port<ICurrentPlayer>::Register(*this); }
-    void OnDestroy() override { Port<ICurrentPlayer>::Unregister(*this); }
     Object* CurrentPlayer() override { return player ? player : &object(); }
-    Object* CurrentSuperHero() override { return &object(); }
     void SetCurrentPlayer(Object* p) override { player = p; }
 };
 

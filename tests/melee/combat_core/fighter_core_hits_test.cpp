@@ -22,6 +22,21 @@ struct HitsTest : ::testing::Test, test::FighterFixture {
         defender.OnDeathAnimationCompleted.Add([this] { ++deathDone; });
     }
 
+    /// A capsule on the defender, taken up as it is at start, so that lying down lays it flat.
+    eng::CapsuleCollider& GiveCapsule() {
+        auto& capsule = defender.object().Add<eng::CapsuleCollider>();
+        defender.OnCreate();
+        return capsule;
+    }
+
+    /// A light blow that knocks the defender down, and the time he takes to fall.
+    void KnockDefenderDown() {
+        CombatHitData hit = Hit(10);
+        hit.Reaction = KnockDown(&flinch);
+        defender.TakeHit(hit, &attacker);
+        Step(0.8);
+    }
+
     const eng::Clip* PlayingClip() const {
         const auto* info = defender.animGraph->currentClipInfo();
         return info ? info->clip : nullptr;
@@ -198,22 +213,15 @@ TEST_F(HitsTest, AKnockDownLiesForItsTimeThenGetsUpAndGivesTheActionBack) {
 TEST_F(HitsTest, WithoutAGetUpClipTheFighterStandsAtOnce) {
     defender.defaultAnimations.lyingOnBackAnimation = nullptr;
     defender.defaultAnimations.getUpFromBackAnimation = nullptr;
-    CombatHitData hit = Hit(10);
-    hit.Reaction = KnockDown(&flinch);
-    defender.TakeHit(hit, &attacker);
-    Step(0.8);
+    KnockDefenderDown();
     EXPECT_FALSE(defender.IsKnockedDown);
     EXPECT_EQ(defender.Action, FighterAction::None);
     EXPECT_GE(endAction, 1);
 }
 
 TEST_F(HitsTest, DyingWhileLyingKeepsTheFighterDown) {
-    auto& capsule = defender.object().Add<eng::CapsuleCollider>();
-    defender.OnCreate();
-    CombatHitData hit = Hit(10);
-    hit.Reaction = KnockDown(&flinch);
-    defender.TakeHit(hit, &attacker);
-    Step(0.8);
+    auto& capsule = GiveCapsule();
+    KnockDefenderDown();
     CombatHitData ground = Hit(200);
     ground.Reaction = KnockDown(&flinch2);
     defender.TakeHit(ground, &attacker);
@@ -250,10 +258,7 @@ TEST_F(HitsTest, HitboxContactsTakeOnlyTheAttacksThatFitStandingOrLying) {
     EXPECT_EQ(gotHit, 1);
     EXPECT_FALSE(box.enabled());
     Step(1.0);
-    CombatHitData down = Hit(10);
-    down.Reaction = KnockDown(&flinch);
-    defender.TakeHit(down, &attacker);
-    Step(0.8);
+    KnockDefenderDown();
     ASSERT_TRUE(defender.IsKnockedDown);
     defender.OnTriggerEnterAction(box, nullptr, Hit(10));
     EXPECT_EQ(gotHit, 2);
@@ -265,12 +270,8 @@ TEST_F(HitsTest, HitboxContactsTakeOnlyTheAttacksThatFitStandingOrLying) {
 }
 
 TEST_F(HitsTest, DeactivationMidReactionLeavesTheFighterFreeToAct) {
-    auto& capsule = defender.object().Add<eng::CapsuleCollider>();
-    defender.OnCreate();
-    CombatHitData hit = Hit(10);
-    hit.Reaction = KnockDown(&flinch);
-    defender.TakeHit(hit, &attacker);
-    Step(0.8);
+    auto& capsule = GiveCapsule();
+    KnockDefenderDown();
     ASSERT_TRUE(defender.IsKnockedDown);
     defender.object().SetActive(false);
     defender.object().SetActive(true);
@@ -285,12 +286,8 @@ TEST_F(HitsTest, DeactivationMidReactionLeavesTheFighterFreeToAct) {
 }
 
 TEST_F(HitsTest, RespawnAfterDyingLyingDownStandsTheCapsuleUp) {
-    auto& capsule = defender.object().Add<eng::CapsuleCollider>();
-    defender.OnCreate();
-    CombatHitData hit = Hit(10);
-    hit.Reaction = KnockDown(&flinch);
-    defender.TakeHit(hit, &attacker);
-    Step(0.8);
+    auto& capsule = GiveCapsule();
+    KnockDefenderDown();
     defender.TakeHit(Hit(500), &attacker);
     Step(2.0);
     ASSERT_TRUE(defender.IsDead);

@@ -11,19 +11,18 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/transform.h"
-#include "support/scene_fixture.h"
 #include "vehicles/bike/bike_input_provider.h"
 #include "vehicles/bike/tulmen_bike_controller.h"
+#include "vehicles/vehicle_yard.h"
 
 namespace vehicles::test {
 
-class BikeScene : public eng::test::SceneFixture {
+class BikeScene : public VehicleYard {
 public:
     static constexpr int kBikeLayer = 10;
     static constexpr float kWheelRadius = 0.32f;
     static constexpr float kHalfWheelbase = 0.72f;
 
-    eng::Physics& physics;
     eng::Object* bike = nullptr;
     eng::RigidBody* body = nullptr;
     eng::Transform* rotator = nullptr;
@@ -35,17 +34,8 @@ public:
     Tulmen_Pro::BikeInputProvider* input = nullptr;
     eng::AudioSource* engine = nullptr;
 
-    BikeScene() : physics(world.AddModule(std::make_unique<eng::Physics>())) {}
-
-    /// Level ground of 40 m tiles on layer 0, top at y = 0.
-    void Ground(float halfWidth = 120) {
-        for (float x = -halfWidth; x < halfWidth; x += 40)
-            for (float z = -halfWidth; z < halfWidth; z += 40) {
-                eng::Object& o = Create("Ground");
-                o.transform().SetPosition({x + 20, -0.5f, z + 20});
-                o.Add<eng::BoxCollider>().size = {40, 1, 40};
-            }
-    }
+    /// The yard's ground, 120 m each way from the middle unless asked otherwise.
+    void Ground(float halfWidth = 120) { VehicleYard::Ground(halfWidth); }
 
     /// A wall across the way ahead, its near face at z.
     eng::Object& Wall(float z) {

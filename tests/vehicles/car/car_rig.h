@@ -10,9 +10,9 @@
 #include "engine/physics/raycast_wheel.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/transform.h"
-#include "support/scene_fixture.h"
 #include "vehicles/car/vmd_car_controller.h"
 #include "vehicles/car/vmd_wheel.h"
+#include "vehicles/vehicle_yard.h"
 
 namespace vehicles::test {
 
@@ -23,23 +23,16 @@ struct CarRig {
     std::vector<VmdWheel*> wheels;  ///< Front left, front right, rear left, rear right.
 };
 
-class CarScene : public eng::test::SceneFixture {
+class CarScene : public VehicleYard {
 public:
-    CarScene() : physics(world.AddModule(std::make_unique<eng::Physics>())) {
+    CarScene() {
         world.input().Bind(eng::AxisBinding{.name = "Vertical", .positive = eng::Key::W, .negative = eng::Key::S});
         world.input().Bind(eng::AxisBinding{.name = "Horizontal", .positive = eng::Key::D, .negative = eng::Key::A});
         world.input().Bind(eng::ButtonBinding{.name = "Handbrake", .key = eng::Key::Space});
     }
 
-    /// Level ground of 40 m tiles, top at y = 0, from -halfWidth to +halfWidth.
-    void Ground(float halfWidth = 200) {
-        for (float x = -halfWidth; x < halfWidth; x += 40)
-            for (float z = -halfWidth; z < halfWidth; z += 40) {
-                eng::Object& o = Create("Ground");
-                o.transform().SetPosition({x + 20, -0.5f, z + 20});
-                o.Add<eng::BoxCollider>().size = {40, 1, 40};
-            }
-    }
+    /// The yard's ground, 200 m each way from the middle unless asked otherwise.
+    void Ground(float halfWidth = 200) { VehicleYard::Ground(halfWidth); }
 
     /// A driving car, engine running and control allowed.
     CarRig Car(eng::Vec3 position, float yaw = 0) {
@@ -82,8 +75,6 @@ public:
 
     void Press(eng::Key key) { world.input().KeyEvent(key, true); }
     void Release(eng::Key key) { world.input().KeyEvent(key, false); }
-
-    eng::Physics& physics;
 };
 
 }  // namespace vehicles::test

@@ -5,6 +5,7 @@
 #include "car_rig.h"
 #include "common/audio/game_bg_music_manager_zorv.h"
 #include "common/ports/current_player.h"
+#include "common/ports/current_player_stub.h"
 #include "common/ports/port.h"
 #include "common/ports/vehicle_ports.h"
 #include "vehicles/car/vmd_camera_config.h"
@@ -16,14 +17,7 @@ using eng::Object;
 using OpenWorldZorv::GameBGMusicManagerZorv;
 using OpenWorldZorv::GameMusicState;
 
-class Hero : public eng::Component, public ICurrentPlayer {
-public:
-    void OnCreate() override { Port<ICurrentPlayer>::Register(*this); }
-    void OnDestroy() override { Port<ICurrentPlayer>::Unregister(*this); }
-    Object* CurrentPlayer() override { return &object(); }
-    Object* CurrentSuperHero() override { return &object(); }
-    void SetCurrentPlayer(Object*) override {}
-};
+using Hero = CurrentPlayerStub;
 
 /// The traffic system's table, holding one car.
 class Traffic : public eng::Component, public ITrafficVehicles {

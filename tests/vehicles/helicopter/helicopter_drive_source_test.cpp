@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ports/current_player.h"
+#include "common/ports/current_player_stub.h"
 #include "common/ports/port.h"
 #include "helicopter_rig.h"
 
@@ -11,14 +12,7 @@ namespace {
 
 using eng::Object;
 
-class Hero : public eng::Component, public ICurrentPlayer {
-public:
-    void OnCreate() override { Port<ICurrentPlayer>::Register(*this); }
-    void OnDestroy() override { Port<ICurrentPlayer>::Unregister(*this); }
-    Object* CurrentPlayer() override { return &object(); }
-    Object* CurrentSuperHero() override { return &object(); }
-    void SetCurrentPlayer(Object*) override {}
-};
+using Hero = CurrentPlayerStub;
 
 struct Parked : HeliScene {
     HelicopterDriveSource* source = nullptr;

@@ -8,38 +8,30 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/transform.h"
-#include "support/scene_fixture.h"
 #include "vehicles/helicopter/ground_detector.h"
 #include "vehicles/helicopter/heli_rotor_controller.h"
 #include "vehicles/helicopter/helicopter_controller.h"
+#include "vehicles/vehicle_yard.h"
 
 namespace vehicles::test {
 
-class HeliScene : public eng::test::SceneFixture {
+class HeliScene : public VehicleYard {
 public:
     static constexpr int kVehicleLayer = 10;
 
-    eng::Physics& physics;
     eng::Object* heli = nullptr;
     eng::RigidBody* body = nullptr;
     Skarn::HelicopterController* controller = nullptr;
     Skarn::GroundDetector* detector = nullptr;
     Skarn::HeliRotorController* mainRotor = nullptr;
 
-    HeliScene() : physics(world.AddModule(std::make_unique<eng::Physics>())) {
+    HeliScene() {
         world.input().Bind(eng::AxisBinding{.name = "Vertical", .positive = eng::Key::W, .negative = eng::Key::S});
         world.input().Bind(eng::AxisBinding{.name = "Horizontal", .positive = eng::Key::D, .negative = eng::Key::A});
     }
 
-    /// Level ground of 40 m tiles on layer 0, top at y = 0.
-    void Ground(float halfWidth = 120) {
-        for (float x = -halfWidth; x < halfWidth; x += 40)
-            for (float z = -halfWidth; z < halfWidth; z += 40) {
-                eng::Object& o = Create("Ground");
-                o.transform().SetPosition({x + 20, -0.5f, z + 20});
-                o.Add<eng::BoxCollider>().size = {40, 1, 40};
-            }
-    }
+    /// The yard's ground, 120 m each way from the middle unless asked otherwise.
+    void Ground(float halfWidth = 120) { VehicleYard::Ground(halfWidth); }
 
     /// The helicopter standing on its skids at `at`; its controller is added disabled, as a parked one waits.
     void Helicopter(eng::Vec3 at = {0, 0, 0}) {
