@@ -694,10 +694,12 @@ Outcome RunGoto(Driver& driver, const ScriptLine& line) {
 }
 
 std::string CheckSpawn(const ScriptLine& line) {
-    if (std::string problem = ExpectWords(line, 4, 4); !problem.empty()) return problem;
+    if (std::string problem = ExpectWords(line, 4, 6); !problem.empty()) return problem;
     double v = 0;
     for (size_t i = 2; i < 5; ++i)
-        if (!ParseNumber(line.words[i], v)) return "wanted TEMPLATE X Y Z";
+        if (!ParseNumber(line.words[i], v)) return "wanted TEMPLATE X Y Z [from OBJECT]";
+    if (line.words.size() != 5 && (line.words.size() != 7 || line.words[5] != "from"))
+        return "wanted TEMPLATE X Y Z [from OBJECT]";
     return {};
 }
 
@@ -709,11 +711,14 @@ Outcome RunSpawn(Driver& driver, const ScriptLine& line) {
     eng::Vec3 offset{float(x), float(y), float(z)};
     eng::Vec3 at = offset;
     eng::Quat facing = eng::Identity();
-    // The offset is in the hero's frame: x to his right, z ahead.
-    if (eng::Object* hero = Hero(driver)) {
-        facing = eng::LookRotation(eng::Flat(hero->transform().forward()));
-        at = hero->transform().position() + facing * offset;
+    // The offset is in the hero's frame: x to his right, z ahead; from his feet, or from the object named.
+    eng::Object* origin = Hero(driver);
+    if (line.words.size() == 7) {
+        origin = PathTable::Instance().FindObject(driver.world(), line.words[6]);
+        if (!origin) return Outcome::Fail(fmt::format("no object named '{}'", line.words[6]));
     }
+    if (eng::Object* hero = Hero(driver)) facing = eng::LookRotation(eng::Flat(hero->transform().forward()));
+    if (origin) at = origin->transform().position() + facing * offset;
     // A bad template is a content fault: the library's line names it, and the script stops with exit code 2.
     if (!driver.game().content().Instantiate(line.words[1], at, facing) && !driver.contentFailed())
         return Outcome::BadLine(fmt::format("could not spawn '{}'", line.words[1]));
@@ -854,7 +859,7 @@ const CommandRegistration swipe("swipe", {"swipe X Y DX DY until PATH OP VALUE w
 const CommandRegistration look("look",
                                {"look DX DY|at OBJECT|at X Y Z [until PATH OP VALUE within S]", CheckLook, RunLook});
 const CommandRegistration goTo("goto", {"goto PLACE", CheckOneWord, RunGoto});
-const CommandRegistration spawn("spawn", {"spawn TEMPLATE X Y Z", CheckSpawn, RunSpawn});
+const CommandRegistration spawn("spawn", {"spawn TEMPLATE X Y Z [from OBJECT]", CheckSpawn, RunSpawn});
 const CommandRegistration monkey("monkey", {"monkey S", CheckSeconds, RunMonkey});
 const CommandRegistration stats("stats", {"stats", CheckNone, RunStats});
 const CommandRegistration restart("restart", {"restart", CheckNone, RunRestart});

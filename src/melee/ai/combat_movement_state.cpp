@@ -38,6 +38,8 @@ void CombatMovementState::Describe(eng::Fields& f) {
     f("timer", timer, {.unit = "s"});
     f("slowChase", slowChase);
     f("circlingDir", circlingDir);
+    f("lastIdleTime", lastIdleTime, {.unit = "s"});
+    f("lastCirclingTime", lastCirclingTime, {.unit = "s"});
 }
 
 void CombatMovementState::Enter(QM_CombatCore::CombatAIController* owner) {
@@ -70,12 +72,14 @@ void CombatMovementState::StartIdle() {
     SetCombatMode(true);
     state = AICombatStates::Idle;
     timer = world().random().Range(idleTimeRange.x, idleTimeRange.y);
+    lastIdleTime = timer;
 }
 
 void CombatMovementState::StartCircling() {
     SetCombatMode(true);
     state = AICombatStates::Circling;
     timer = world().random().Range(circlingTimeRange.x, circlingTimeRange.y);
+    lastCirclingTime = timer;
     circlingDir = world().random().Range(0, 2) == 0 ? -1 : 1;
 }
 

@@ -30,6 +30,8 @@ public:
     AICombatStates state = AICombatStates::Idle;
     float attackAttemptTime = 0;  ///< s, drawn on entry.
     QM_CombatCore::CombatAIController* combatAI = nullptr;
+    float lastIdleTime = 0;      ///< s, the length of the latest wait drawn (0 before the first).
+    float lastCirclingTime = 0;  ///< s, the length of the latest circling run drawn (0 before the first).
 
     void Describe(eng::Fields& f) override;
     QM_CombatCore::AIStates StateKey() const override { return QM_CombatCore::AIStates::CombatMovement; }
