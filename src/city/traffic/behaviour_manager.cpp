@@ -52,9 +52,10 @@ BehaviourResult BehaviourManager::ExecuteBehaviour(MovementInfo& movement, float
     for (auto& b : _behaviours)
         if (b->IsActive()) _active.push_back(b.get());
     BehaviourResult merged(0);
-    // A snapshot: what a behaviour starts or stops from here on takes effect at the next update.
-    const std::vector<VehicleBehaviour*> active = _active;
-    for (VehicleBehaviour* b : active)
+    // A snapshot: what a behaviour starts or stops from here on takes effect at the next update. Kept as a member
+    // so that its storage lasts from one update to the next.
+    _merging = _active;
+    for (VehicleBehaviour* b : _merging)
         merged.Merge(b->Execute(movement, requiredBrake, stopTargetReached, stopPosition, currentGear), frontPosition);
     return merged;
 }

@@ -35,6 +35,7 @@ private:
     int _vehicleIndex;
     std::vector<std::unique_ptr<VehicleBehaviour>> _behaviours;
     std::vector<VehicleBehaviour*> _active;
+    std::vector<VehicleBehaviour*> _merging;  ///< The update's copy of _active, which StopAll may clear under it.
 };
 
 }  // namespace Trov::TrafficSystem::Internal

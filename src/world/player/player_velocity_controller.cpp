@@ -57,6 +57,7 @@ void PlayerVelocityController::Reset() {
     lastPosition = transform().position();
     currentVelocity = eng::Vec3(0);
     currentSpeed = 0;
+    _againstWall = false;
 }
 
 void PlayerVelocityController::OnUpdate() {
@@ -70,13 +71,16 @@ void PlayerVelocityController::OnUpdate() {
 
     if (!Applies()) {
         isLimitingActive = false;
+        _againstWall = false;
         return;
     }
     isLimitingActive = true;
     // What the character's own move of this frame touched, before the corrections below move it again.
     const uint32_t flags = controller ? controller->collisionFlags() : 0;
     if (enableVelocityLimiting && !InAction(swingController) && !InAction(grapplingHookController)) LimitSpeed(dt);
-    if (enableCollisionDamping && !InAction(parkourController)) DampCollisions(dt, flags);
+    const bool damping = enableCollisionDamping && !InAction(parkourController);
+    if (damping) DampCollisions(dt, flags);
+    _againstWall = damping && flags == eng::kCollidedSides;
 }
 
 bool PlayerVelocityController::Applies() const {
@@ -117,7 +121,9 @@ void PlayerVelocityController::DampCollisions(float dt, uint32_t flags) {
         const float lost = velocityDampingOnCollision - 1;
         capsule->Move(eng::Vec3(lost * v.x * dt, 0, lost * v.z * dt));
         const eng::Vec3 damped(v.x * velocityDampingOnCollision, v.y, v.z * velocityDampingOnCollision);
-        GameDebugZorv::Log("<color=yellow>Wall Hit! Speed: {:.2f} → {:.2f}</color>", currentSpeed, eng::Length(damped));
+        if (!_againstWall)
+            GameDebugZorv::Log("<color=yellow>Wall Hit! Speed: {:.2f} → {:.2f}</color>", currentSpeed,
+                               eng::Length(damped));
     } else if (flags == eng::kCollidedAbove && v.y > 0) {
         capsule->Move(eng::Vec3(0, -v.y * dt, 0));
     }

@@ -76,4 +76,8 @@ private:
     static bool InAction(const eng::Ref<S>& system) {
         return system && system->InAction();
     }
+
+    /// The hero was against a wall by his side in the last guarded frame. A scrape along a wall is logged once, when
+    /// it starts: the damping itself takes his measured speed under the threshold in every other frame of it.
+    bool _againstWall = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_capsule.h"
 #include "engine/physics/physics.h"
+#include "support/log_capture.h"
 #include "support/scene_fixture.h"
 
 namespace {
@@ -122,6 +123,38 @@ TEST(PlayerVelocityController, DampsASideHitAboveFiveAndCancelsARiseUnderACeilin
         f.guard->Reset();
         EXPECT_NEAR(f.Fly({0, 2, 0}).y, -2 * kDt, 1e-4) << "moving up: the frame's rise is cancelled";
     }
+}
+
+TEST(PlayerVelocityController, LogsAScrapeAlongAWallOnceWhenItStarts) {
+    GuardFixture f;
+    f.Block({1.0f, 10, 0}, {1, 10, 4});
+    f.body->transform().SetPosition({0.2f, 10, -1});  // against the wall's face at x = 0.5
+    f.guard->Reset();
+    eng::test::LogCapture log;
+    auto wallHits = [&log] {
+        int n = 0;
+        for (const std::string& line : log.lines)
+            if (line.find("Wall Hit! Speed: ") != std::string::npos) ++n;
+        return n;
+    };
+    // At 6 m/s along the wall the damping takes the next frame's measured speed under the threshold, so that every
+    // other frame of the scrape is damped.
+    auto scrape = [&f](int frames) {
+        int damped = 0;
+        for (int i = 0; i < frames; ++i) {
+            f.capsule->Move({0.1f, 0, 0});
+            EXPECT_EQ(f.capsule->collisionFlags(), uint32_t(eng::kCollidedSides));
+            if (f.Fly({0, 0, 6}).z < -kDt) ++damped;
+        }
+        return damped;
+    };
+    EXPECT_EQ(scrape(6), 3);
+    EXPECT_EQ(wallHits(), 1);
+    f.capsule->Move({-0.1f, 0, 0});  // off the wall for a frame
+    f.Fly({0, 0, 6});
+    EXPECT_EQ(wallHits(), 1);
+    EXPECT_GE(scrape(3), 1);
+    EXPECT_EQ(wallHits(), 2) << "a new scrape is logged again";
 }
 
 TEST(PlayerVelocityController, AFrozenFrameMeasuresNothingAndMovesNothing) {
