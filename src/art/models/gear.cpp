@@ -57,9 +57,10 @@ constexpr Color kSheathLeather{0.42f, 0.24f, 0.11f, 1};
 void Sword(eng::Mesh& m) {
     SolidKit k{m};
     k.Cylinder({0, 0, 0}, eng::kForward, 0.019f, 0.22f, 8, kGripWrap);
-    for (float z : {-0.06f, 0.0f, 0.06f}) k.Cylinder({0, 0, z}, eng::kForward, 0.021f, 0.012f, 8, kBrass);  // wraps
-    k.Box({0, 0, 0.125f}, {0.04f, 0.2f, 0.028f}, kBrass);                                                  // guard
-    k.Ball({0, 0.1f, 0.125f}, {0.024f, 0.024f, 0.024f}, kBrass, 3, 6);                                     // quillon ends
+    for (float z : {-0.06f, 0.0f, 0.06f})
+        k.Cylinder({0, 0, z}, eng::kForward, 0.021f, 0.012f, 8, kBrass);  // wraps
+    k.Box({0, 0, 0.125f}, {0.04f, 0.2f, 0.028f}, kBrass);                 // guard
+    k.Ball({0, 0.1f, 0.125f}, {0.024f, 0.024f, 0.024f}, kBrass, 3, 6);    // quillon ends
     k.Ball({0, -0.1f, 0.125f}, {0.024f, 0.024f, 0.024f}, kBrass, 3, 6);
     Vec3 base[4] = {
         {-0.005f, -0.026f, 0.14f}, {0.005f, -0.026f, 0.14f}, {0.005f, 0.026f, 0.14f}, {-0.005f, 0.026f, 0.14f}};
@@ -86,7 +87,7 @@ void Sheath(eng::Mesh& m) {
         {-0.006f, -0.008f, 0.82f}, {0.006f, -0.008f, 0.82f}, {0.006f, 0.008f, 0.82f}, {-0.006f, 0.008f, 0.82f}};
     Vec3 chapeTop[4] = {
         {-0.015f, -0.029f, 0.73f}, {0.015f, -0.029f, 0.73f}, {0.015f, 0.029f, 0.73f}, {-0.015f, 0.029f, 0.73f}};
-    k.Loft(chapeTop, tip, kBrass);  // chape
+    k.Loft(chapeTop, tip, kBrass);                                              // chape
     k.Box({0, 0.04f, 0.24f}, {0.04f, 0.03f, 0.05f}, {0.25f, 0.14f, 0.07f, 1});  // strap loop
 }
 
