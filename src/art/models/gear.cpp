@@ -48,26 +48,47 @@ void Shotgun(eng::Mesh& m) {
     k.Box({0, -0.03f, 0.0f}, {0.035f, 0.09f, 0.045f}, kWood, eng::AngleAxis(-20, eng::kRight));
 }
 
-/// A straight single-edged sword; the grip's middle is the origin.
+constexpr Color kBrass{0.86f, 0.68f, 0.2f, 1};
+constexpr Color kGripWrap{0.3f, 0.15f, 0.08f, 1};
+constexpr Color kSheathLeather{0.42f, 0.24f, 0.11f, 1};
+
+/// A straight single-edged sword; the grip's middle is the origin. The guard crosses the blade's width (y) and
+/// stands out past the sheath's mouth, so that the sword worn on the back reads as a hilt, not a rod.
 void Sword(eng::Mesh& m) {
     SolidKit k{m};
-    k.Cylinder({0, 0, 0}, eng::kForward, 0.018f, 0.24f, 6, {0.12f, 0.12f, 0.14f, 1});
-    k.Box({0, 0, 0.13f}, {0.09f, 0.02f, 0.02f}, {0.82f, 0.66f, 0.2f, 1});  // guard
+    k.Cylinder({0, 0, 0}, eng::kForward, 0.019f, 0.22f, 8, kGripWrap);
+    for (float z : {-0.06f, 0.0f, 0.06f})
+        k.Cylinder({0, 0, z}, eng::kForward, 0.021f, 0.012f, 8, kBrass);  // wraps
+    k.Box({0, 0, 0.125f}, {0.04f, 0.2f, 0.028f}, kBrass);                 // guard
+    k.Ball({0, 0.1f, 0.125f}, {0.024f, 0.024f, 0.024f}, kBrass, 3, 6);    // quillon ends
+    k.Ball({0, -0.1f, 0.125f}, {0.024f, 0.024f, 0.024f}, kBrass, 3, 6);
     Vec3 base[4] = {
-        {-0.004f, -0.018f, 0.14f}, {0.004f, -0.018f, 0.14f}, {0.004f, 0.016f, 0.14f}, {-0.004f, 0.016f, 0.14f}};
+        {-0.005f, -0.026f, 0.14f}, {0.005f, -0.026f, 0.14f}, {0.005f, 0.026f, 0.14f}, {-0.005f, 0.026f, 0.14f}};
     Vec3 tip[4] = {
-        {-0.002f, -0.012f, 0.88f}, {0.002f, -0.012f, 0.88f}, {0.002f, 0.018f, 0.86f}, {-0.002f, 0.018f, 0.86f}};
+        {-0.002f, -0.016f, 0.84f}, {0.002f, -0.016f, 0.84f}, {0.002f, 0.018f, 0.8f}, {-0.002f, 0.018f, 0.8f}};
     k.Loft(base, tip, {0.86f, 0.88f, 0.92f, 1});
-    k.Cylinder({0, 0, -0.13f}, eng::kForward, 0.022f, 0.03f, 6, {0.82f, 0.66f, 0.2f, 1});
+    Vec3 point[4] = {
+        {-0.0005f, -0.004f, 0.9f}, {0.0005f, -0.004f, 0.9f}, {0.0005f, -0.002f, 0.9f}, {-0.0005f, -0.002f, 0.9f}};
+    k.Loft(tip, point, {0.86f, 0.88f, 0.92f, 1});
+    k.Ball({0, 0, -0.135f}, {0.032f, 0.032f, 0.032f}, kBrass, 4, 8);  // pommel
 }
 
-/// The sheath, hung on the back; it holds the blade from its mouth at the origin down +z.
+/// The sheath, hung on the back; it holds the blade from its mouth at the origin down +z. Flat and tapering like
+/// the blade inside, in leather with a brass throat and tip.
 void Sheath(eng::Mesh& m) {
     SolidKit k{m};
-    k.Box({0, 0, 0.38f}, {0.03f, 0.05f, 0.76f}, {0.12f, 0.14f, 0.2f, 1});
-    k.Box({0, 0, 0.02f}, {0.036f, 0.056f, 0.04f}, {0.82f, 0.66f, 0.2f, 1});
-    k.Box({0, 0, 0.74f}, {0.036f, 0.056f, 0.04f}, {0.82f, 0.66f, 0.2f, 1});
-    k.Box({0, 0.04f, 0.2f}, {0.05f, 0.03f, 0.05f}, {0.35f, 0.22f, 0.12f, 1});  // strap loop
+    Vec3 mouth[4] = {
+        {-0.018f, -0.04f, 0.03f}, {0.018f, -0.04f, 0.03f}, {0.018f, 0.04f, 0.03f}, {-0.018f, 0.04f, 0.03f}};
+    Vec3 end[4] = {
+        {-0.013f, -0.026f, 0.74f}, {0.013f, -0.026f, 0.74f}, {0.013f, 0.026f, 0.74f}, {-0.013f, 0.026f, 0.74f}};
+    k.Loft(mouth, end, kSheathLeather);
+    k.Box({0, 0, 0.03f}, {0.042f, 0.088f, 0.06f}, kBrass);  // throat
+    Vec3 tip[4] = {
+        {-0.006f, -0.008f, 0.82f}, {0.006f, -0.008f, 0.82f}, {0.006f, 0.008f, 0.82f}, {-0.006f, 0.008f, 0.82f}};
+    Vec3 chapeTop[4] = {
+        {-0.015f, -0.029f, 0.73f}, {0.015f, -0.029f, 0.73f}, {0.015f, 0.029f, 0.73f}, {-0.015f, 0.029f, 0.73f}};
+    k.Loft(chapeTop, tip, kBrass);                                              // chape
+    k.Box({0, 0.04f, 0.24f}, {0.04f, 0.03f, 0.05f}, {0.25f, 0.14f, 0.07f, 1});  // strap loop
 }
 
 void Grenade(eng::Mesh& m) {
