@@ -137,6 +137,20 @@ void Bat(eng::Mesh& m) {
     k.Cylinder({0, 0, 0.8f}, eng::kForward, 0.034f, 0.02f, 8, kWood, 0.028f);
 }
 
+constexpr Color kAlloy{0.72f, 0.74f, 0.78f, 1};
+constexpr Color kGripRed{0.7f, 0.1f, 0.08f, 1};
+
+/// The street gangs' other bat: hollow alloy with a red grip and a capped end, the same length and reach as the
+/// wooden one.
+void AlloyBat(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Cylinder({0, 0, 0}, eng::kForward, 0.017f, 0.22f, 8, kGripRed);              // taped grip
+    k.Cylinder({0, 0, -0.12f}, eng::kForward, 0.027f, 0.02f, 8, kGunMetal);        // knob
+    k.Cylinder({0, 0, 0.45f}, eng::kForward, 0.019f, 0.68f, 8, kAlloy, 0.033f);    // taper to the barrel
+    k.Cylinder({0, 0, 0.8f}, eng::kForward, 0.033f, 0.02f, 8, kGunMetal, 0.031f);  // end cap
+    k.Cylinder({0, 0, 0.62f}, eng::kForward, 0.0335f, 0.05f, 8, kAccent);          // a band round the barrel
+}
+
 constexpr Color kVestCloth{0.12f, 0.17f, 0.27f, 1};
 constexpr Color kVestPlate{0.26f, 0.36f, 0.52f, 1};
 
@@ -309,6 +323,7 @@ ModelRegistration models[] = {
     {"weapons/sheath", Sheath},
     {"weapons/grenade", Grenade},
     {"weapons/bat", Bat},
+    {"weapons/alloy_bat", AlloyBat},
     {"gear/vest", Vest},
     {"gear/vest_pickup", VestPickup},
     {"weapons/scoped_rifle", ScopedRifle},

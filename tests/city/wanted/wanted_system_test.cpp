@@ -184,6 +184,20 @@ TEST(WantedStars, CountBlinkAndSettle) {
     s.Step(0.8);
     EXPECT_FALSE(visible(2)) << "and goes";
     EXPECT_TRUE(visible(1));
+
+    // Two stars gained by one report: the one between stays lit while the highest blinks, so the row has no gap.
+    s.wanted->progression = 0.19f;
+    s.Step(1.2);
+    ASSERT_EQ(stars.shown(), 1);
+    s.wanted->progression = 0.44f;
+    s.Frame();
+    EXPECT_TRUE(visible(1)) << "the second star, gained with the third, is lit at once";
+    s.Step(0.3);
+    EXPECT_TRUE(visible(1));
+    EXPECT_FALSE(visible(2));
+    s.Step(0.8);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(visible(i), i < 3) << "star " << i;
 }
 
 }  // namespace
