@@ -106,6 +106,18 @@ TEST_F(DriveRun, AFailedCheckExitsOneWithTheLineTheWantedAndTheActualValue) {
     EXPECT_THAT(errorLines[0], HasSubstr("wanted Runner.position.x >= 3, got 0.99"));
 }
 
+TEST_F(DriveRun, SpawnPlacesFromTheHeroOrFromAnObjectNamed) {
+    Write("content/Marker.json", R"({"name": "Marker"})");
+    EXPECT_EQ(Drive({"--scene", "Yard"},
+                    "wait 1\nspawn Marker 0 0.5 2 from Runner\nexpect Marker.position.x ~ 1 0.001\n"
+                    "expect Marker.position.y ~ 0.5 0.001\nexpect Marker.position.z ~ 2 0.001\n"),
+              0)
+        << errors;
+    EXPECT_EQ(Drive({"--scene", "Yard"}, "spawn Marker 0 0 0 from Nobody\n"), 1);
+    ASSERT_EQ(errorLines.size(), 1u) << errors;
+    EXPECT_THAT(errorLines[0], HasSubstr("run.play:1: spawn Marker 0 0 0 from Nobody: no object named 'Nobody'"));
+}
+
 TEST_F(DriveRun, BadInputExitsTwoWithOneClearLine) {
     struct Case {
         std::vector<std::string> args;
@@ -132,6 +144,7 @@ TEST_F(DriveRun, BadInputExitsTwoWithOneClearLine) {
         {{"--scene", "Broken"}, "wait 1\n", "scenes/Broken.json: objects[1].components.Drift.velocity: wanted a list"},
         {{"--scene", "Cut"}, "wait 1\n", "scenes/Cut.json: line 1, column"},
         {{"--scene", "Yard"}, "spawn scenes/Cut 0 0 0\n", "scenes/Cut.json: line 1, column"},
+        {{"--scene", "Yard"}, "spawn scenes/Cut 0 0 0 near Runner\n", "wanted TEMPLATE X Y Z [from OBJECT]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Drive(c.args, c.script), 2) << c.script;
