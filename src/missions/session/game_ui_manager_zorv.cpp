@@ -123,7 +123,7 @@ void GameUiManagerZorv::OnMissionStart(MissionControllerZorv* mission) {
 }
 
 void GameUiManagerZorv::UpdateCashText(int cash) {
-    if (CashText) CashText->text = fmt::format("{}$", cash);
+    if (CashText) CashText->text = fmt::format("{}S", cash);
 }
 
 void GameUiManagerZorv::ShowObjectiveText(std::string text) {

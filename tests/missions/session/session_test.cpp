@@ -79,7 +79,7 @@ TEST_F(SessionTest, AWonMissionRaisesTheLevelAndPaysTheTierOfItsTime) {
     m.s.Step(0.2);
     EXPECT_TRUE(m.result->object().activeSelf());
     EXPECT_EQ(PlayerEconomyManager::CurrentCash(m.s.world), cashBefore + 150) << "71 s is in the 120 s tier";
-    EXPECT_EQ(m.hud->CashText->text, std::to_string(cashBefore + 150) + "$");
+    EXPECT_EQ(m.hud->CashText->text, std::to_string(cashBefore + 150) + "S");
 }
 
 TEST_F(SessionTest, TheBannerNamesTheFirstStepAsSoonAsTheMissionStarts) {
