@@ -49,6 +49,7 @@ void FloatingText::Describe(Fields& f) {
     f("spread", spread, {.unit = "canvas px", .min = 0});
     f("pop", pop, {.min = 0.1});
     f("fadeFrom", fadeFrom, {.min = 0, .max = 1});
+    f("topMargin", topMargin, {.unit = "canvas px", .min = 0});
     f("worldPosition", worldPosition, {.unit = "m"});
 }
 
@@ -106,9 +107,14 @@ void FloatingText::Place() {
     if (auto* canvas = GetInParent<Canvas>()) scale = canvas->ScaleFor(ui->screenSize());
     Vec2 point = Vec2(viewport) * ui->screenSize() / scale;
     rect->anchorMin = rect->anchorMax = Vec2(0);
-    rect->anchoredPosition = point + Vec2(drift_ * t, 0);
     float popT = std::min(t / 0.25f, 1.0f);
     rect->scale = Vec2(pop + (1 - pop) * (1 - (1 - popT) * (1 - popT)));
+    // A word over a fighter near the top or side of the view rises no further than the screen's edge (or the
+    // band kept for the HUD), whole.
+    Vec2 canvasSize = ui->screenSize() / scale;
+    Vec2 extent = glm::abs(rect->size * rect->scale);
+    Vec2 low = extent * rect->pivot, high = canvasSize - Vec2(0, topMargin) - extent * (Vec2(1) - rect->pivot);
+    rect->anchoredPosition = glm::clamp(point + Vec2(drift_ * t, 0), low, glm::max(low, high));
 }
 
 }  // namespace eng

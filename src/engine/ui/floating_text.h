@@ -22,6 +22,7 @@ public:
     float spread = 40;          ///< Canvas units of random sideways drift.
     float pop = 1.5f;           ///< Scale at the start, easing to 1.
     float fadeFrom = 0.6f;      ///< Fraction of the lifetime after which it fades out.
+    float topMargin = 0;        ///< Canvas units kept clear at the top of the screen, where the HUD's plates stand.
     Vec3 worldPosition{0};      ///< Set by Spawn.
 
     void Describe(Fields& f) override;

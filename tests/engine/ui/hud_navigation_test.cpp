@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/floating_text.h"
 #include "engine/ui/hud_navigation.h"
 #include "engine/ui/ui_fixture.h"
@@ -221,6 +222,43 @@ TEST(FloatingText, ShowsItsNumberRisesFadesAndRemovesItself) {
     Object* word = FloatingText::Spawn(s.world, templ, Vec3(0, 0, 10));
     EXPECT_EQ(word->Get<UiText>()->text, "hit");
     EXPECT_FALSE(templ.activeSelf());
+}
+
+TEST(FloatingText, AWordNearTheTopOfTheViewStaysWholeOnScreen) {
+    // The canvas is 1920 x 1080 units at both shapes of screen; a 4:3 one is taller in canvas units.
+    for (Vec2 screen : {Vec2(1280, 720), Vec2(1024, 768)}) {
+        NavScene s;
+        s.ui->SetScreenSize(screen);
+        Object& templ = s.CreateInactive("DeathText");
+        templ.Add<UiRect>().size = Vec2(360, 80);
+        templ.Add<UiText>().text = "DOWN!";
+        auto& preset = templ.Add<FloatingText>();
+        preset.lifetime = 1.6f;
+        preset.rise = 1.6f;
+        preset.pop = 2.2f;
+        // Spawned a little under the top of the view and to its right, rising past the top.
+        Object* word = FloatingText::Spawn(s.world, templ, Vec3(3.5f, 4.6f, 10));
+        auto* canvas = word->GetInParent<Canvas>();
+        Vec2 canvasSize = screen / canvas->ScaleFor(screen);
+        for (int frame = 0; frame < 90; ++frame) {
+            s.Frame();
+            const UiRect& rect = *word->Get<UiRect>();
+            Vec2 half = rect.size * rect.scale * 0.5f;
+            ASSERT_LE(rect.anchoredPosition.y + half.y, canvasSize.y + 1e-2f) << screen.x << " frame " << frame;
+            ASSERT_LE(rect.anchoredPosition.x + half.x, canvasSize.x + 1e-2f) << screen.x << " frame " << frame;
+        }
+    }
+
+    // With a band kept for the HUD's plates, it stays under the band.
+    NavScene s;
+    Object& templ = s.CreateInactive("DeathText");
+    templ.Add<UiRect>().size = Vec2(360, 80);
+    auto& preset = templ.Add<FloatingText>();
+    preset.topMargin = 320;
+    Object* word = FloatingText::Spawn(s.world, templ, Vec3(0, 4.6f, 10));
+    s.Step(0.9);
+    const UiRect& rect = *word->Get<UiRect>();
+    EXPECT_NEAR(rect.anchoredPosition.y + rect.size.y * rect.scale.y * 0.5f, 1080 - 320, 1e-2f);
 }
 
 }  // namespace
