@@ -52,6 +52,16 @@ bool ParseNumber(const std::string& word, double& out) {
     return !word.empty() && end == word.c_str() + word.size() && std::isfinite(out);
 }
 
+float TurnDegrees(eng::Vec3 from, eng::Vec3 to) {
+    constexpr float degreesPerRadian = 57.29578f;
+    float turn = (std::atan2(to.x, to.z) - std::atan2(from.x, from.z)) * degreesPerRadian;
+    while (turn > 180)
+        turn -= 360;
+    while (turn < -180)
+        turn += 360;
+    return turn;
+}
+
 namespace {
 
 using eng::Value;
@@ -538,13 +548,8 @@ std::optional<eng::Vec2> TurnToward(Driver& driver, const LookTarget& target, bo
     eng::Vec3 forward = camera->transform().forward();
     if (eng::Length(to) < 0.5f) return std::nullopt;
     to = eng::Normalized(to);
-    auto yaw = [](eng::Vec3 v) { return std::atan2(v.x, v.z) * kDegreesPerRadian; };
     auto pitch = [](eng::Vec3 v) { return std::asin(std::clamp(v.y, -1.0f, 1.0f)) * kDegreesPerRadian; };
-    float yawError = yaw(to) - yaw(forward);
-    while (yawError > 180)
-        yawError -= 360;
-    while (yawError < -180)
-        yawError += 360;
+    const float yawError = TurnDegrees(forward, to);
     const float pitchError = pitch(to) - pitch(forward);
     centred = std::abs(yawError) < kCentredDegrees && std::abs(pitchError) < kCentredDegrees;
     // The mouse turns the view right for a move right and up for a move up, about a third of a degree a pixel.

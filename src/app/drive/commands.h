@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/drive/driver.h"
+#include "engine/math/math.h"
 
 namespace app {
 
@@ -39,5 +40,8 @@ struct CommandRegistration {
 std::string ExpectWords(const ScriptLine& line, size_t least, size_t most);
 /// A number, or false.
 bool ParseNumber(const std::string& word, double& out);
+/// Degrees to turn about the vertical from the heading `from` to the heading `to`: negative to the left, positive
+/// to the right, from -180 to 180.
+float TurnDegrees(eng::Vec3 from, eng::Vec3 to);
 
 }  // namespace app

@@ -28,7 +28,6 @@ constexpr float kSteerDeadZone = 3;   ///< degrees either side of straight at th
 constexpr float kBraking = 4;         ///< m/s² the brakes are counted on for, less than they give
 constexpr float kBrakingMargin = 2;   ///< m
 constexpr float kOverSpeed = 2;       ///< m/s over the speed that brakes
-constexpr float kDegreesPerRadian = 57.29578f;
 
 std::string CheckDrive(const ScriptLine& line) {
     const std::string usage = "wanted drive to X Z [at SPEED] within SECONDS";
@@ -53,12 +52,7 @@ Pedals Decide(eng::Vec3 position, eng::Vec3 forward, float speed, eng::Vec3 targ
     to.y = 0;
     forward.y = 0;
     const float distance = eng::Length(to);
-    auto yaw = [](eng::Vec3 v) { return std::atan2(v.x, v.z) * kDegreesPerRadian; };
-    float error = yaw(to) - yaw(forward);
-    while (error > 180)
-        error -= 360;
-    while (error < -180)
-        error += 360;
+    const float error = TurnDegrees(forward, to);
     p.right = error > kSteerDeadZone;
     p.left = error < -kSteerDeadZone;
     const float stopping = speed * speed / (2 * kBraking) + kBrakingMargin;
