@@ -9,6 +9,7 @@
 #include "app/layer_table.h"
 #include "engine/data/content_library.h"
 #include "engine/modules.h"
+#include "engine/navigation/navigation.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/profile_folder.h"
@@ -84,6 +85,9 @@ bool Game::Start() {
     eng::AddEngineModules(
         *world_,
         {.window = options_.window, .width = options_.width, .height = options_.height, .tier = int(options_.tier)});
+    // In a window the loading screen keeps moving while a scene's walkable mesh is baked; on a fixed clock every
+    // run must see the mesh at the same frame.
+    if (auto* navigation = world_->module<eng::Navigation>()) navigation->bakeInBackground = !options_.fixedClock;
     if (fs::exists(root / (std::string(kLayerTablePath) + ".json"))) ApplyLayerTable(*world_, *content_);
     if (fs::exists(root / (std::string(kInputTablePath) + ".json"))) ApplyInputTable(*world_, *content_);
     if (options_.touch)

@@ -7,6 +7,8 @@
 //       Write("content/scenes/Yard.json", R"({"objects": []})");
 //       EXPECT_EQ(Drive({"--scene", "Yard"}, "wait 1\n"), 0) << errors;
 //   }
+//
+// A test whose small scene is made of the shipped templates (a hero, a car) calls UseShippedContent() first.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "app/drive/drive_main.h"
+#include "engine/data/content_library.h"
 #include "support/temp_folder.h"
 
 namespace app::test {
@@ -44,6 +47,20 @@ inline DriveResult RunDrive(std::vector<std::string> args, const std::filesystem
 
 class DriveFixture : public ::testing::Test {
 protected:
+    /// The shipped content's folders and scene folders, linked into this content folder, so that scenes written
+    /// here can use the shipped templates, settings and includes.
+    void UseShippedContent() {
+        const std::filesystem::path shipped = eng::ContentLibrary::FindContentFolder();
+        std::filesystem::create_directories(root_ / "content/scenes");
+        for (const auto& entry : std::filesystem::directory_iterator(shipped))
+            if (entry.path().filename() != "scenes")
+                std::filesystem::create_directory_symlink(entry.path(), root_ / "content" / entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / "scenes"))
+            if (entry.is_directory())
+                std::filesystem::create_directory_symlink(entry.path(),
+                                                          root_ / "content/scenes" / entry.path().filename());
+    }
+
     void Write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories((root_ / path).parent_path());
         std::ofstream(root_ / path) << text;

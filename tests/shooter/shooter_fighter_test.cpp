@@ -2,25 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
-#include <utility>
 
-#include "core/animation/anim_graph.h"
-#include "core/items/bone_mapper.h"
 #include "core/items/item_equipper.h"
-#include "engine/animation/animation_module.h"
 #include "engine/data/content_library.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "melee/combat_core/fighter_core.h"
+#include "shooter/armed_man_fixture.h"
 #include "shooter/projectiles/shooter_ammo_object.h"
 #include "shooter/weapons/shooter_weapon.h"
 #include "shooter/weapons/shooter_weapon_object.h"
 #include "shooter/weapons/throwable_item.h"
 #include "shooter/weapons/throwable_item_object.h"
-#include "support/scene_fixture.h"
 
 namespace QM_ShooterSystem {
 namespace {
@@ -28,51 +22,7 @@ namespace {
 using QM_CombatCore::FighterAction;
 
 /// A gunman of the shipped cast with the hero's shooting parts, holding the shipped guns.
-struct ArmedMan : ::testing::Test {
-    eng::test::SceneFixture s;
-    eng::ContentLibrary* library = nullptr;
-    eng::Object* man = nullptr;
-    QM_ThirdPerson::ItemEquipper* equipper = nullptr;
-    QM_CombatCore::FighterCore* fighter = nullptr;
-    ShooterFighter* shooter = nullptr;
-
-    void SetUp() override {
-        s.world.AddModule(std::make_unique<eng::Physics>());
-        s.world.AddModule(std::make_unique<eng::AnimationModule>());
-        library = &s.world.AddModule(std::make_unique<eng::ContentLibrary>(
-            s.world, eng::ContentLibrary::FindContentFolder(std::filesystem::current_path())));
-        for (auto [layer, name] : {std::pair{6, "Player"},
-                                   {7, "Enemy"},
-                                   {15, "Hitbox"},
-                                   {16, "HitBone"},
-                                   {17, "VisionSensor"},
-                                   {18, "FootTrigger"}})
-            s.world.layers().SetName(layer, name);
-        man = library->Instantiate("cast/thugs/Gunman");
-        ASSERT_NE(man, nullptr);
-        man->Add<QM_Core::AnimGraph>();
-        man->Add<QM_Core::BoneMapper>();
-        equipper = &man->Add<QM_ThirdPerson::ItemEquipper>();
-        fighter = &man->Add<QM_CombatCore::FighterCore>();
-        shooter = &man->Add<ShooterFighter>();
-        s.Frames(2);
-    }
-    ~ArmedMan() override { s.world.UnloadScene(); }
-
-    template <class T>
-    T* Equip(const char* path) {
-        auto* item = library->Load<T>(path);
-        equipper->EquipItem(item, false);
-        s.Frames(3);
-        return item;
-    }
-    void AimReady() {
-        shooter->StartAiming();
-        s.Step(0.3);
-        ASSERT_TRUE(shooter->IsAiming);
-        ASSERT_FALSE(shooter->IsTransitioningToAim);
-    }
-};
+using ArmedMan = test::ArmedManFixture;
 
 TEST_F(ArmedMan, AVolleyFiresEveryPelletFromTheMuzzleAndLeavesAFreshRoundLoaded) {
     Equip<ShooterWeapon>("shooter/weapons/Shotgun");

@@ -1,8 +1,8 @@
 // drive to X Z [at SPEED] within S: the player's vehicle is driven to a point by the keys a player would press.
 // W holds the speed (10 m/s unless given), A and D steer toward the point, and S brakes in good time to stop on
 // it; the keys are let go at the end. It passes once the vehicle stands within a few metres of the point, and fails
-// when it has not got there in time (blocked, stuck or wrecked). It reads only what a player sees: where the car is,
-// which way it points and how fast it goes.
+// when it has not got there in time (blocked, stuck or wrecked) or the hero is on foot. It reads only what a player
+// sees: where the car is, which way it points and how fast it goes.
 
 #include <fmt/core.h>
 
@@ -96,6 +96,10 @@ Outcome RunDrive(Driver& driver, const ScriptLine& line) {
         if (!vehicle) {
             release();
             return Outcome::Fail("nothing to drive: the player is not there");
+        }
+        if (vehicle == PathTable::Instance().FindObject(driver.world(), "hero")) {
+            release();
+            return Outcome::Fail("nothing to drive: the hero is on foot");
         }
         const eng::Vec3 position = vehicle->transform().position();
         const eng::Vec3 forward = vehicle->transform().forward();

@@ -1,5 +1,8 @@
 #include "engine/navigation/navigation.h"
 
+#include <chrono>
+#include <future>
+
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_crowd.h"
 #include "engine/navigation/nav_link.h"
@@ -29,10 +32,25 @@ void CollectSceneGeometry(World& world, NavGeometry& geometry) {
     }
 }
 
+/// A scene's bake on a worker thread, and where its mesh is kept once done.
+struct Navigation::PendingBake {
+    std::future<std::unique_ptr<NavMesh>> mesh;
+    std::string cachePath;
+};
+
+namespace {
+
+std::unique_ptr<NavMesh> BakeOnWorker(NavGeometry geometry, NavBakeSettings settings) {
+    return NavMesh::Bake(geometry, settings);
+}
+
+}  // namespace
+
 Navigation::Navigation()
     : mesh_(std::make_unique<NavMesh>()), crowd_(std::make_unique<NavCrowd>(*mesh_)), source_(CollectSceneGeometry) {}
 
 Navigation::~Navigation() {
+    DropBackgroundBake();
     crowd_.reset();
     for (NavAgent* agent : agents_)
         agent->navigation_ = nullptr;
@@ -53,7 +71,37 @@ void Navigation::BakeScene(World& world) {
     if (source_) source_(world, geometry);
     std::string folder = cacheFolder;
     if (folder.empty() && !world.prefs().folder().empty()) folder = world.prefs().folder() + "/navmesh";
-    Bake(geometry, world.sceneName().empty() ? "scene" : world.sceneName(), folder);
+    const std::string name = world.sceneName().empty() ? "scene" : world.sceneName();
+    if (!bakeInBackground) {
+        Bake(geometry, name, folder);
+        return;
+    }
+    DropBackgroundBake();
+    baked_ = true;
+    const std::string path = folder.empty() ? std::string() : CachePath(folder, name);
+    if (!path.empty()) {
+        if (auto cached = NavMesh::Load(path, HashBakeInput(geometry, settings))) {
+            UseMesh(std::move(cached), true);
+            return;
+        }
+    }
+    pending_ = std::make_unique<PendingBake>();
+    pending_->cachePath = path;
+    pending_->mesh = std::async(std::launch::async, BakeOnWorker, std::move(geometry), settings);
+}
+
+void Navigation::FinishBackgroundBake() {
+    if (!pending_ || pending_->mesh.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::unique_ptr<PendingBake> done = std::move(pending_);
+    std::unique_ptr<NavMesh> mesh = done->mesh.get();
+    if (!done->cachePath.empty()) mesh->Save(done->cachePath);
+    UseMesh(std::move(mesh), false);
+}
+
+void Navigation::DropBackgroundBake() {
+    if (!pending_) return;
+    pending_->mesh.wait();
+    pending_.reset();
 }
 
 void Navigation::Bake(const NavGeometry& geometry, std::string_view cacheName) {
@@ -61,6 +109,7 @@ void Navigation::Bake(const NavGeometry& geometry, std::string_view cacheName) {
 }
 
 void Navigation::Bake(const NavGeometry& geometry, std::string_view cacheName, const std::string& folder) {
+    DropBackgroundBake();
     baked_ = true;
     const std::string path = cacheName.empty() || folder.empty() ? std::string() : CachePath(folder, cacheName);
     if (!path.empty()) {
@@ -100,6 +149,7 @@ std::string Navigation::CachePath(const std::string& folder, std::string_view na
 }
 
 void Navigation::BeginFrame(World& world) {
+    FinishBackgroundBake();
     if (!baked_ && !sceneLoading_) BakeScene(world);
 }
 
@@ -108,11 +158,13 @@ void Navigation::Animate(World& world, float dt) {
 }
 
 void Navigation::OnSceneLoaded(World& world) {
+    DropBackgroundBake();
     baked_ = false;
     sceneLoading_ = false;
 }
 
 void Navigation::OnSceneUnloading(World& world) {
+    DropBackgroundBake();
     baked_ = false;
     sceneLoading_ = true;
     UseMesh(std::make_unique<NavMesh>(), false);

@@ -3,7 +3,9 @@
 //
 // The mesh is baked from the scene's static colliders and off-mesh links at the first frame of each scene (or
 // when Bake is called), and kept on disk in `cacheFolder` under the scene's name with a hash of the geometry and
-// settings: a cache baked from other input, or damaged, is baked again and replaced.
+// settings: a cache baked from other input, or damaged, is baked again and replaced. With `bakeInBackground` a
+// scene's bake runs on a worker thread while frames go on (the game in a window, whose loading screen must keep
+// moving); otherwise that first frame lasts as long as the bake, so that every run sees the mesh at the same frame.
 //
 // Agents step in the animation phase of the frame, before the animation module, so that they move after the
 // frame's updates and routines have set their destinations; root motion then adds to the move, and the next
@@ -34,12 +36,16 @@ public:
 
     Navigation();
     ~Navigation() override;
+    Navigation(const Navigation&) = delete;
     std::string_view ModuleName() const override { return "Navigation"; }
 
     NavBakeSettings settings;
     /// Where baked meshes are kept between runs; empty: the "navmesh" folder of the player's profile, when the
     /// world has one, and otherwise nowhere.
     std::string cacheFolder;
+    /// A scene's bake (when not read from the cache) runs on a worker thread; until it is done the empty mesh is
+    /// in use and agents stand. A bake still running when the scene goes is waited for and dropped.
+    bool bakeInBackground = false;
 
     /// Replaces what scenes are baked from (the default: static colliders and NavLink components).
     void SetGeometrySource(GeometrySource source) { source_ = std::move(source); }
@@ -49,6 +55,8 @@ public:
     void Bake(const NavGeometry& geometry, std::string_view cacheName = {});
     /// Whether the mesh in use was read from the cache rather than baked.
     bool meshFromCache() const { return meshFromCache_; }
+    /// Whether a bake is running in the background.
+    bool baking() const { return pending_ != nullptr; }
     /// The mesh in use; empty (never null) before the first bake and when nothing is walkable.
     const NavMesh& mesh() const { return *mesh_; }
 
@@ -72,12 +80,18 @@ private:
     void Remove(NavAgent& agent);
     void Bake(const NavGeometry& geometry, std::string_view cacheName, const std::string& folder);
     void UseMesh(std::unique_ptr<NavMesh> mesh, bool fromCache);
+    /// Takes in a background bake once it is done.
+    void FinishBackgroundBake();
+    /// Waits for a background bake and throws its mesh away.
+    void DropBackgroundBake();
     static std::string CachePath(const std::string& folder, std::string_view name);
 
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<NavCrowd> crowd_;
     std::vector<NavAgent*> agents_;
     GeometrySource source_;
+    struct PendingBake;
+    std::unique_ptr<PendingBake> pending_;
     bool baked_ = false;
     bool sceneLoading_ = false;  ///< Between a scene's unloading and the next one's being loaded.
     bool meshFromCache_ = false;

@@ -40,6 +40,18 @@ Vec2 Footprint(float size) {
     return Vec2(size * 1.4f, size * 1.9f);
 }
 
+/// What a marker in view draws about its centre: the ring, and under it the distance on its pill.
+HudNavigation::Box OnScreenExtent(Vec2 at, float size) {
+    constexpr float kLabelHalfWidth = 49;  // canvas units, a pill of five characters
+    constexpr float kLabelBelow = 32;      // canvas units from the ring's bottom to the pill's
+    float r = size * 0.5f, halfWidth = std::max(r, kLabelHalfWidth);
+    return {at - Vec2(halfWidth, r + kLabelBelow), at + Vec2(halfWidth, r)};
+}
+
+bool Overlap(const HudNavigation::Box& a, const HudNavigation::Box& b) {
+    return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
+}
+
 /// The sides of the arrows' box as one loop, measured from its bottom left corner counter-clockwise: along the
 /// bottom, up the right side, back along the top and down the left side.
 struct EdgeLoop {
@@ -188,6 +200,34 @@ void HudNavigation::SpreadArrows(std::vector<Placement>& placements, const std::
     }
 }
 
+void HudNavigation::ClearOfPanels(std::vector<Placement>& placements, const std::vector<float>& sizes, Vec2 rectSize,
+                                  const std::vector<Box>& keepOff) const {
+    Vec2 half = rectSize * 0.5f;
+    for (size_t i = 0; i < placements.size(); ++i) {
+        Placement& p = placements[i];
+        if (!p.visible || !p.onScreen) continue;
+        // Off one panel may be onto the next (the timer's plate stands under the objective's), so each way keeps
+        // going until clear, or until it would leave the screen.
+        auto slide = [&](float way, Vec2& at) {
+            for (size_t step = 0; step <= keepOff.size(); ++step) {
+                Box extent = OnScreenExtent(at, sizes[i]);
+                const Box* hit = nullptr;
+                for (const Box& b : keepOff)
+                    if (Overlap(extent, b)) hit = &b;
+                if (!hit) return extent.lo.y >= -half.y && extent.hi.y <= half.y;
+                at.y += way > 0 ? hit->hi.y - extent.lo.y : hit->lo.y - extent.hi.y;
+            }
+            return false;
+        };
+        Vec2 up = p.at, down = p.at;
+        bool upClear = slide(1, up), downClear = slide(-1, down);
+        if (upClear && (!downClear || up.y - p.at.y <= p.at.y - down.y))
+            p.at = up;
+        else if (downClear)
+            p.at = down;
+    }
+}
+
 std::vector<HudNavigation::Box> HudNavigation::ShownPanels(const UiRect& rect) const {
     std::vector<Box> boxes;
     auto* ui = world().module<UiModule>();
@@ -265,7 +305,9 @@ void HudNavigation::Paint(UiPainter& painter, const UiRect& rect, float alpha) {
         placements.push_back(Place(*marker));
         sizes.push_back(marker->size);
     }
-    SpreadArrows(placements, sizes, rect.rectSize(), ShownPanels(rect));
+    std::vector<Box> panels = ShownPanels(rect);
+    SpreadArrows(placements, sizes, rect.rectSize(), panels);
+    ClearOfPanels(placements, sizes, rect.rectSize(), panels);
     for (size_t i = 0; i < markers.size(); ++i) {
         NavMarker* marker = markers[i];
         const Placement& p = placements[i];

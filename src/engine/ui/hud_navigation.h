@@ -5,7 +5,7 @@
 //
 // HudNavigation draws over its canvas (its object's rectangle, normally stretched over the whole canvas). The edge
 // arrows keep off each other and off the panels and buttons shown on screen at the time (any canvas), sliding
-// along the edge to the nearest free spot.
+// along the edge to the nearest free spot; a marker in view that would stand on a panel slides up or down off it.
 
 #include <string>
 #include <vector>
@@ -64,7 +64,11 @@ public:
     /// markers' sizes, `rectSize` the navigation rectangle's.
     void SpreadArrows(std::vector<Placement>& placements, const std::vector<float>& sizes, Vec2 rectSize,
                       const std::vector<Box>& keepOff = {}) const;
-    /// The panels and buttons shown in the last layout, as boxes for SpreadArrows.
+    /// Slides each marker in view whose icon or distance would cover one of `keepOff` straight up or down, the
+    /// shorter way that stays on screen, until it stands clear; one with no such place keeps its own.
+    void ClearOfPanels(std::vector<Placement>& placements, const std::vector<float>& sizes, Vec2 rectSize,
+                       const std::vector<Box>& keepOff) const;
+    /// The panels and buttons shown in the last layout, as boxes for SpreadArrows and ClearOfPanels.
     std::vector<Box> ShownPanels(const UiRect& rect) const;
 
 private:

@@ -152,12 +152,7 @@ void MissionControllerZorv::StartMission() {
     GameUiManagerZorv* hud = uiManager_.Get();
     if (hud && hud->MissionStatementOKBtn)
         hud->MissionStatementOKBtn->OnClick.Remove(this, &MissionControllerZorv::StartMission);
-    int index = currentObjectiveIndex;
-    if (istestingMission)
-        index = TestingObjectiveIndex;
-    else if (UseMissionSaveSystem && !saveKey_.empty())
-        index = world().prefs().GetInt(saveKey_, 0);
-    index = std::clamp(index, 0, std::max(totalObjectives() - 1, 0));
+    int index = StartingObjectiveIndex();
     if (!IsValidIndex(index)) {
         GameDebugZorv::LogError("Invalid objective index.");
         return;
@@ -274,6 +269,15 @@ void MissionControllerZorv::OnDisable() {
         objective->ResetObjectives();
     }
     StopPathLine();
+}
+
+int MissionControllerZorv::StartingObjectiveIndex() const {
+    int index = currentObjectiveIndex;
+    if (istestingMission)
+        index = TestingObjectiveIndex;
+    else if (UseMissionSaveSystem && !saveKey_.empty())
+        index = world().prefs().GetInt(saveKey_, 0);
+    return std::clamp(index, 0, std::max(totalObjectives() - 1, 0));
 }
 
 std::string MissionControllerZorv::CurrentObjectiveTitle() const {

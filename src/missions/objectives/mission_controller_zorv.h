@@ -72,6 +72,8 @@ public:
     void HandleObjectiveComplete(MissionObjective* objective);
     int totalObjectives() const { return int(missionObjectives.size()); }
     std::string CurrentObjectiveTitle() const;
+    /// The step StartMission begins with: the testing step, the stored one or the current one, clamped.
+    int StartingObjectiveIndex() const;
     const std::string& saveKey() const { return saveKey_; }
 
     // Authoring aids.

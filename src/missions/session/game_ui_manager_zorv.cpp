@@ -19,6 +19,7 @@
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_text.h"
+#include "missions/objectives/mission_controller_zorv.h"
 #include "missions/objectives/mission_timer_manager_zorv.h"
 #include "missions/session/game_manager_zorv.h"
 #include "missions/session/mission_result_panel.h"
@@ -111,8 +112,14 @@ void GameUiManagerZorv::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
 }
 
-void GameUiManagerZorv::OnMissionStart(MissionControllerZorv*) {
+void GameUiManagerZorv::OnMissionStart(MissionControllerZorv* mission) {
     GameManagerZorv::MissionStartTime = world().time().time;
+    // The mission's own lines come after its start delay; until then the banner names the step it begins with,
+    // rather than still asking for a checkpoint the player has just reached.
+    if (mission && !mission->missionObjectives.empty()) {
+        const std::string& title = mission->missionObjectives[size_t(mission->StartingObjectiveIndex())].title;
+        if (!title.empty()) ShowObjectiveText(title);
+    }
 }
 
 void GameUiManagerZorv::UpdateCashText(int cash) {

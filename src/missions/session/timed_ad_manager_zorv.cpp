@@ -25,6 +25,7 @@ float Positive(float seconds) {
 
 void TimedAdManagerZorv::Describe(eng::Fields& f) {
     f("adTimeText", adTimeText);
+    f("adTimePlate", adTimePlate);
     f("TimedBasePanel", TimedBasePanel);
     f("index", index, {.min = 0});
     f("adTime", adTime, {.unit = "s"});
@@ -66,11 +67,17 @@ void TimedAdManagerZorv::FinishCountdown() {
         ShowPanel(TimedBasePanel[size_t(index)].Get(), true);
     }
     if (adTimeText) adTimeText->text = "Watch Ad";
+    ShowPlate();
 }
 
 void TimedAdManagerZorv::RefreshText() {
     if (!adTimeText) return;
     adTimeText->text = "Ad is Coming in " + std::to_string(int(std::ceil(currentTime))) + "s";
+    ShowPlate();
+}
+
+void TimedAdManagerZorv::ShowPlate() {
+    if (adTimePlate && !adTimePlate->activeSelf()) adTimePlate->SetActive(true);
 }
 
 void TimedAdManagerZorv::StartTimer() {

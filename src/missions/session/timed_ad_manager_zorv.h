@@ -20,6 +20,9 @@ public:
     static constexpr int kCashReward = 500;
 
     eng::Ref<eng::UiText> adTimeText;
+    /// The plate behind the countdown's text, shown once the text has something to say: on a first visit no
+    /// countdown runs, and an empty plate would stand on the HUD all visit.
+    eng::Ref<eng::Object> adTimePlate;
     std::vector<eng::Ref<eng::Object>> TimedBasePanel;  ///< The offer panels, shown in turn.
     int index = 0;                                      ///< The panel shown last.
     float adTime = 60;                                  ///< s of every countdown after the first.
@@ -40,6 +43,7 @@ public:
 private:
     void FinishCountdown();
     void RefreshText();
+    void ShowPlate();
     void OnCashVideoWatched();
     void PlayClick();
     void ShowPanel(eng::Object* panel, bool shown);

@@ -13,6 +13,7 @@
 #include "city/traffic/waypoint_selector.h"
 #include "support/log_capture.h"
 #include "traffic_fixture.h"
+#include "vehicles/switching/drive_source_stub.h"
 #include "vehicles/switching/i_drive_source.h"
 
 namespace traffic_test {
@@ -112,27 +113,12 @@ TEST(TrafficSystem, ClosedLanesAreNeverChosen) {
 }
 
 /// The drive source of a car the hero has taken, as far as the traffic asks: is he driving it.
-class HeroCar : public eng::Component, public IDriveSource {
+class HeroCar : public DriveSourceStub {
 public:
     bool driven = false;
-    eng::Event<> destroyed, entered, left;
 
-    PlayerVehicleType VehicleType() const override { return PlayerVehicleType::Car; }
-    eng::Object* Owner() override { return &object(); }
-    eng::RigidBody* rb() override { return nullptr; }
-    eng::Transform* DriverSeat() override { return nullptr; }
-    eng::Transform* ExitPos() override { return nullptr; }
-    eng::Transform* CameraTarget() override { return nullptr; }
     bool IsOccupied() const override { return driven; }
     bool IsDrivenByPlayer() const override { return driven; }
-    void Enter(eng::Object*) override {}
-    void Exit() override {}
-    void EnableControl() override {}
-    void DisableControl() override {}
-    void OnVehicleDestroyFunc() override {}
-    eng::Event<>& OnVehicleDestroy() override { return destroyed; }
-    eng::Event<>& OnEnter() override { return entered; }
-    eng::Event<>& OnExit() override { return left; }
 };
 
 TEST(TrafficSystem, ACarTheHeroTakesIsLeftAloneAndTakenBackOncePutAway) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/data/content_library.h"
 #include "engine/navigation/nav_fixture.h"
@@ -215,6 +217,51 @@ TEST(Navigation, ASceneLoadedOverFramesAgainIsReadFromTheCache) {
         NavHit hit;
         EXPECT_TRUE(nav.NearestPoint({3, 0, 3}, 0.2f, hit));
     }
+}
+
+TEST(Navigation, ABakeInTheBackgroundLetsFramesGoOnThenTakesTheAgentsAndIsCached) {
+    test::TempFolder temp;
+    for (bool again : {false, true}) {
+        SceneFixture s;
+        Navigation& nav = s.world.AddModule(std::make_unique<Navigation>());
+        nav.cacheFolder = temp.path().string();
+        nav.bakeInBackground = true;
+        nav.SetGeometrySource([](World&, NavGeometry& g) { g = Floor(30, 30); });
+        NavAgent& agent = s.Create("Walker").Add<NavAgent>();
+        agent.transform().SetPosition({-5, 0, 0});
+        s.Frame();
+        if (again) {
+            EXPECT_FALSE(nav.baking()) << "the second start reads the cache in its first frame";
+            EXPECT_TRUE(nav.meshFromCache());
+        } else {
+            EXPECT_TRUE(nav.baking());
+            EXPECT_TRUE(nav.mesh().Empty()) << "the first frame does not wait for the bake";
+            for (int i = 0; i < 2000 && nav.baking(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                s.Frame();
+            }
+            ASSERT_FALSE(nav.baking());
+        }
+        ASSERT_FALSE(nav.mesh().Empty());
+        EXPECT_TRUE(agent.IsOnMesh());
+        agent.SetDestination({5, 0, 0});
+        s.Step(4);
+        EXPECT_LT(Distance(agent.transform().position(), {5, 0, 0}), 0.06f);
+    }
+}
+
+TEST(Navigation, ASceneLeftWhileItsBakeRunsKeepsTheEmptyMesh) {
+    SceneFixture s;
+    Navigation& nav = s.world.AddModule(std::make_unique<Navigation>());
+    nav.bakeInBackground = true;
+    nav.SetGeometrySource([](World&, NavGeometry& g) { g = Floor(30, 30); });
+    s.Frame();
+    ASSERT_TRUE(nav.baking());
+    nav.OnSceneUnloading(s.world);
+    EXPECT_FALSE(nav.baking());
+    for (int i = 0; i < 5; ++i)
+        s.Frame();
+    EXPECT_TRUE(nav.mesh().Empty()) << "the old scene's mesh is dropped, not taken in";
 }
 
 TEST(Navigation, ANewMeshTakesTheAgentsAndTheirDestinations) {

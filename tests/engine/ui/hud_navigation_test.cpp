@@ -156,6 +156,32 @@ TEST(HudNavigation, ArrowsKeepOffThePanelsShown) {
     EXPECT_TRUE(s.nav->ShownPanels(*s.nav->Get<UiRect>()).empty());
 }
 
+TEST(HudNavigation, MarkersInViewSlideOffThePanelsTheyWouldCover) {
+    NavScene s;
+    // The objective's plate at the top middle with the timer's under it, and the key hints at the bottom left.
+    std::vector<HudNavigation::Box> panels = {
+        {Vec2(-420, 390), Vec2(420, 490)}, {Vec2(-165, 290), Vec2(165, 366)}, {Vec2(-960, -540), Vec2(-600, -360)}};
+    std::vector<HudNavigation::Placement> placements(5);
+    for (auto& p : placements)
+        p.visible = p.onScreen = true;
+    placements[0].at = Vec2(300, 400);       // its ring on the objective's plate, clear of the timer's
+    placements[1].at = Vec2(0, 400);         // on the objective's plate, above the timer's
+    placements[2].at = Vec2(-700, -380);     // its distance on the hints
+    placements[3].at = Vec2(500, 0);         // clear of everything
+    placements[4] = s.At(Vec3(100, 0, 10));  // an edge arrow is not moved
+    Vec2 arrowAt = placements[4].at;
+    s.nav->ClearOfPanels(placements, std::vector<float>(5, 56), Vec2(1920, 1080), panels);
+    // Down off the plate (up would leave the screen): the ring's top at the plate's bottom.
+    EXPECT_NEAR(placements[0].at.y, 390 - 28, 1e-2f);
+    // Down past both plates: under the timer's.
+    EXPECT_NEAR(placements[1].at.y, 290 - 28, 1e-2f);
+    // Up, the shorter way: the distance's pill just above the hints.
+    EXPECT_NEAR(placements[2].at.y, -360 + 28 + 32, 1e-2f);
+    EXPECT_EQ(placements[3].at, Vec2(500, 0));
+    EXPECT_EQ(placements[4].at, arrowAt);
+    EXPECT_EQ(placements[0].at.x, 300) << "straight down, not aside";
+}
+
 TEST(HudNavigation, FollowsTheCameraItIsGiven) {
     NavScene s;
     Object& other = s.Create("VehicleCamera");

@@ -82,6 +82,16 @@ TEST_F(SessionTest, AWonMissionRaisesTheLevelAndPaysTheTierOfItsTime) {
     EXPECT_EQ(m.hud->CashText->text, std::to_string(cashBefore + 150) + "S");
 }
 
+TEST_F(SessionTest, TheBannerNamesTheFirstStepAsSoonAsTheMissionStarts) {
+    Make(0);
+    m.s.Step(3.1);
+    points[0]->missionController->missionObjectives[0].title = "Take the car";
+    points[0]->OnStartMission();
+    m.s.Step(0.1);
+    EXPECT_EQ(objectives[0][0]->starts, 0) << "still inside the start delay";
+    EXPECT_EQ(m.hud->ObjectiveText->text, "Take the car");
+}
+
 TEST_F(SessionTest, AFailureDeselectsEveryPointAndPaysNothing) {
     Make(0);
     m.s.Step(3.1);

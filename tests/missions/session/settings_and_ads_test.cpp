@@ -155,6 +155,17 @@ TEST_F(TimedAdsTest, WithoutARemoteConfigurationEveryCountdownIsTheFieldsSixtySe
     EXPECT_FLOAT_EQ(ads->currentTime, 60);
 }
 
+TEST_F(TimedAdsTest, ThePlateStaysHiddenUntilTheCountdownHasTextToShow) {
+    eng::Object& plate = s.Create("Plate");
+    plate.SetActive(false);
+    ads->adTimePlate = &plate;
+    s.Step(5);
+    EXPECT_FALSE(plate.activeSelf()) << "no countdown runs on a first visit";
+    ads->StartScenario();
+    EXPECT_TRUE(plate.activeSelf());
+    EXPECT_EQ(text->text, "Ad is Coming in 60s");
+}
+
 TEST_F(TimedAdsTest, EachCountdownShowsTheNextOfferInTurnStartingWithTheSecond) {
     ads->StartScenario();
     std::vector<int> shown;

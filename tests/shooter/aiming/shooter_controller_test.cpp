@@ -2,27 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "common/ports/gameplay_hud.h"
 #include "common/ports/port.h"
-#include "core/animation/anim_graph.h"
 #include "core/camera/camera_settings.h"
-#include "core/items/bone_mapper.h"
 #include "core/items/item_equipper.h"
 #include "core/player/i_character.h"
 #include "core/player/player_controller.h"
-#include "engine/animation/animation_module.h"
 #include "engine/data/content_library.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
-#include "melee/combat_core/fighter_core.h"
+#include "shooter/armed_man_fixture.h"
 #include "shooter/hud/shooter_ui.h"
 #include "shooter/projectiles/shooter_ammo_object.h"
 #include "shooter/shooter_fighter.h"
@@ -31,7 +25,6 @@
 #include "shooter/weapons/shooter_weapon_object.h"
 #include "shooter/weapons/throwable_item.h"
 #include "shooter/weapons/throwable_item_object.h"
-#include "support/scene_fixture.h"
 
 namespace QM_ShooterSystem {
 namespace {
@@ -66,12 +59,8 @@ public:
 
 /// A man of the shipped cast with the hero's shooting system, a camera 3 m behind him at chest height looking the
 /// way he faces (+z), and the shooting HUD.
-struct HeroShooting : ::testing::Test {
-    eng::test::SceneFixture s;
-    eng::ContentLibrary* library = nullptr;
+struct HeroShooting : test::ArmedManFixture {
     eng::Object* hero = nullptr;
-    QM_ThirdPerson::ItemEquipper* equipper = nullptr;
-    ShooterFighter* shooter = nullptr;
     ShooterInputManger* input = nullptr;
     ShooterController* controller = nullptr;
     eng::Camera* camera = nullptr;
@@ -80,31 +69,17 @@ struct HeroShooting : ::testing::Test {
     StandingStill ground;
 
     void SetUp() override {
-        s.world.AddModule(std::make_unique<eng::Physics>());
-        s.world.AddModule(std::make_unique<eng::AnimationModule>());
-        library = &s.world.AddModule(std::make_unique<eng::ContentLibrary>(
-            s.world, eng::ContentLibrary::FindContentFolder(std::filesystem::current_path())));
-        for (auto [layer, name] : {std::pair{6, "Player"},
-                                   {7, "Enemy"},
-                                   {15, "Hitbox"},
-                                   {16, "HitBone"},
-                                   {17, "VisionSensor"},
-                                   {18, "FootTrigger"}})
-            s.world.layers().SetName(layer, name);
+        SetUpWorld();
         hud = &s.Create("Hud").Add<ShooterUI>();
         panels = &s.Create("Panels").Add<AmmoPanels>();
         eng::Object& eye = s.Create("Camera");
         eye.transform().SetPosition({0, 1.4f, -3});
         camera = &eye.Add<eng::Camera>();
 
-        hero = library->Instantiate("cast/thugs/Gunman");
-        ASSERT_NE(hero, nullptr);
+        ArmMan();
+        if (HasFatalFailure()) return;
+        hero = man;
         hero->SetLayer(6);
-        hero->Add<QM_Core::AnimGraph>();
-        hero->Add<QM_Core::BoneMapper>();
-        equipper = &hero->Add<QM_ThirdPerson::ItemEquipper>();
-        hero->Add<QM_CombatCore::FighterCore>();
-        shooter = &hero->Add<ShooterFighter>();
         input = &hero->Add<ShooterInputManger>();
         controller = &hero->Add<ShooterController>();
         controller->cam.Reset(camera);
@@ -112,20 +87,7 @@ struct HeroShooting : ::testing::Test {
         controller->locomotionICharacter = &ground;
         s.Frames(2);
     }
-    ~HeroShooting() override { s.world.UnloadScene(); }
 
-    template <class T>
-    T* Equip(const char* path) {
-        auto* item = library->Load<T>(path);
-        equipper->EquipItem(item, false);
-        s.Frames(3);
-        return item;
-    }
-    void AimReady() {
-        shooter->StartAiming();
-        s.Step(0.3);
-        ASSERT_TRUE(shooter->IsAiming);
-    }
     /// Projectiles under the held throwable's spawn point.
     size_t InHand() {
         ThrowableItemObject* held = shooter->CurrentThrowableItemObject();

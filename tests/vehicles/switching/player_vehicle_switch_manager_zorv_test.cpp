@@ -14,6 +14,7 @@
 #include "engine/scene/transform.h"
 #include "services/remote_config/remote_configuration_setting.h"
 #include "support/scene_fixture.h"
+#include "vehicles/switching/drive_source_stub.h"
 #include "vehicles/switching/vehicle_handler_base.h"
 
 namespace {
@@ -41,29 +42,19 @@ public:
 };
 
 /// A vehicle that only counts what the switch asks of it.
-class CountingVehicle : public eng::Component, public IDriveSource {
+class CountingVehicle : public DriveSourceStub {
 public:
     eng::Ref<eng::Transform> seat, exit;
     int enters = 0, exits = 0;
     PlayerVehicleType type = PlayerVehicleType::Car;
-    eng::Event<> destroyed, entered, left;
 
     PlayerVehicleType VehicleType() const override { return type; }
-    Object* Owner() override { return &object(); }
-    eng::RigidBody* rb() override { return nullptr; }
     eng::Transform* DriverSeat() override { return seat.Get(); }
     eng::Transform* ExitPos() override { return exit.Get(); }
-    eng::Transform* CameraTarget() override { return nullptr; }
     bool IsOccupied() const override { return enters > exits; }
     bool IsDrivenByPlayer() const override { return enters > exits; }
     void Enter(Object*) override { ++enters; }
     void Exit() override { ++exits; }
-    void EnableControl() override {}
-    void DisableControl() override {}
-    void OnVehicleDestroyFunc() override {}
-    eng::Event<>& OnVehicleDestroy() override { return destroyed; }
-    eng::Event<>& OnEnter() override { return entered; }
-    eng::Event<>& OnExit() override { return left; }
 };
 
 /// The hero's movement: notes whether he was awake when placed, since the placing starts routines.

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_text.h"
 #include "services/local/local_platform.h"
 #include "support/scene_fixture.h"
+#include "vehicles/switching/drive_source_stub.h"
 #include "vehicles/switching/i_drive_source.h"
 #include "world/phone/cheat_code_bar_ui.h"
 #include "world/phone/cheat_code_database.h"
@@ -28,25 +29,9 @@ namespace {
 using eng::Object;
 
 /// A drivable vehicle as far as the phone cares: a body it can wake.
-class CalledCar : public eng::Component, public IDriveSource {
+class CalledCar : public DriveSourceStub {
 public:
-    eng::Event<> destroyed, entered, left;
-    PlayerVehicleType VehicleType() const override { return PlayerVehicleType::Car; }
-    Object* Owner() override { return &object(); }
     eng::RigidBody* rb() override { return Get<eng::RigidBody>(); }
-    eng::Transform* DriverSeat() override { return nullptr; }
-    eng::Transform* ExitPos() override { return nullptr; }
-    eng::Transform* CameraTarget() override { return nullptr; }
-    bool IsOccupied() const override { return false; }
-    bool IsDrivenByPlayer() const override { return false; }
-    void Enter(Object*) override {}
-    void Exit() override {}
-    void EnableControl() override {}
-    void DisableControl() override {}
-    void OnVehicleDestroyFunc() override {}
-    eng::Event<>& OnVehicleDestroy() override { return destroyed; }
-    eng::Event<>& OnEnter() override { return entered; }
-    eng::Event<>& OnExit() override { return left; }
 };
 eng::ComponentRegistration<CalledCar> calledCar("TestCalledCar");
 

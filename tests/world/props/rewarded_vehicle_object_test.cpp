@@ -5,6 +5,7 @@
 #include "engine/physics/box_collider.h"
 #include "support/log_capture.h"
 #include "support/scene_fixture.h"
+#include "vehicles/switching/drive_source_stub.h"
 #include "vehicles/switching/i_drive_source.h"
 #include "vehicles/switching/vehicle_trigger_collider.h"
 
@@ -14,26 +15,9 @@ namespace {
 using eng::Object;
 
 /// A vehicle whose entry is raised by hand, as any way in (the Get In button, a mission) would raise it.
-class PlainVehicle : public eng::Component, public IDriveSource {
+class PlainVehicle : public DriveSourceStub {
 public:
-    eng::Event<> destroyed, entered, left;
-
-    PlayerVehicleType VehicleType() const override { return PlayerVehicleType::Car; }
-    Object* Owner() override { return &object(); }
-    eng::RigidBody* rb() override { return nullptr; }
-    eng::Transform* DriverSeat() override { return nullptr; }
-    eng::Transform* ExitPos() override { return nullptr; }
-    eng::Transform* CameraTarget() override { return nullptr; }
-    bool IsOccupied() const override { return false; }
-    bool IsDrivenByPlayer() const override { return false; }
     void Enter(Object*) override { entered.Raise(); }
-    void Exit() override {}
-    void EnableControl() override {}
-    void DisableControl() override {}
-    void OnVehicleDestroyFunc() override {}
-    eng::Event<>& OnVehicleDestroy() override { return destroyed; }
-    eng::Event<>& OnEnter() override { return entered; }
-    eng::Event<>& OnExit() override { return left; }
 };
 
 struct WrapperScene : eng::test::SceneFixture {
