@@ -32,6 +32,9 @@ void MoveKinematic(BodySlot& b, float dt) {
     b.body->setWorldTransform(to);
     b.transform->SetPose(b.movePosition, b.moveRotation);
     b.version = b.transform->version();
+    // The pose drawing starts from should the body turn dynamic: left behind, the first frames after the switch
+    // would draw it, and move its wheels and everything on it, back where it was last teleported to.
+    b.current = ToBt(b.movePosition, b.moveRotation);
 }
 
 void Damp(BodySlot& b, float dt) {

@@ -204,6 +204,26 @@ TEST(Bodies, InterpolatedBodiesAreDrawnBetweenSteps) {
     EXPECT_NEAR(body.transform().position().x, 0.02f, 1e-4f);
 }
 
+TEST(Bodies, AKinematicBodyTurnedDynamicIsDrawnWhereItWasMovedTo) {
+    PhysicsScene s;
+    auto& body = s.BoxBody({0, 0, 0}, Vec3(1));
+    body.useGravity = false;
+    body.interpolate = true;
+    body.isKinematic = true;
+    s.Frame(kStep);
+    // Driven 10 m/s along x for a second, as the traffic moves its cars.
+    for (int i = 1; i <= 50; ++i) {
+        body.MovePosition({0.2f * i, 0, 0});
+        s.Frame(kStep);
+    }
+    ASSERT_NEAR(body.transform().position().x, 10, 1e-3f);
+    body.isKinematic = false;
+    for (int i = 0; i < 4; ++i) {
+        s.Frame(kStep * 0.5f);
+        EXPECT_NEAR(body.transform().position().x, 10, 0.5f) << "half step " << i;
+    }
+}
+
 TEST(Bodies, JointsHoldTheirAnchors) {
     PhysicsScene s;
     // A pendulum hinged to the world at the origin, and a box welded under it.
