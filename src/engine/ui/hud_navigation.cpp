@@ -203,28 +203,39 @@ void HudNavigation::SpreadArrows(std::vector<Placement>& placements, const std::
 void HudNavigation::ClearOfPanels(std::vector<Placement>& placements, const std::vector<float>& sizes, Vec2 rectSize,
                                   const std::vector<Box>& keepOff) const {
     Vec2 half = rectSize * 0.5f;
+    std::vector<Box> blocked = keepOff;  // the panels, then each marker in view as it is placed
     for (size_t i = 0; i < placements.size(); ++i) {
         Placement& p = placements[i];
         if (!p.visible || !p.onScreen) continue;
-        // Off one panel may be onto the next (the timer's plate stands under the objective's), so each way keeps
-        // going until clear, or until it would leave the screen.
-        auto slide = [&](float way, Vec2& at) {
-            for (size_t step = 0; step <= keepOff.size(); ++step) {
+        // Off one box may be onto the next (the timer's plate stands under the objective's, a marker beside
+        // another), so each way keeps going until clear, or until it would leave the screen.
+        auto slide = [&](Vec2 way, Vec2& at) {
+            for (size_t step = 0; step <= blocked.size(); ++step) {
                 Box extent = OnScreenExtent(at, sizes[i]);
                 const Box* hit = nullptr;
-                for (const Box& b : keepOff)
+                for (const Box& b : blocked)
                     if (Overlap(extent, b)) hit = &b;
-                if (!hit) return extent.lo.y >= -half.y && extent.hi.y <= half.y;
-                at.y += way > 0 ? hit->hi.y - extent.lo.y : hit->lo.y - extent.hi.y;
+                if (!hit)
+                    return extent.lo.x >= -half.x && extent.hi.x <= half.x && extent.lo.y >= -half.y &&
+                           extent.hi.y <= half.y;
+                if (way.y > 0) at.y += hit->hi.y - extent.lo.y;
+                if (way.y < 0) at.y += hit->lo.y - extent.hi.y;
+                if (way.x > 0) at.x += hit->hi.x - extent.lo.x;
+                if (way.x < 0) at.x += hit->lo.x - extent.hi.x;
             }
             return false;
         };
-        Vec2 up = p.at, down = p.at;
-        bool upClear = slide(1, up), downClear = slide(-1, down);
-        if (upClear && (!downClear || up.y - p.at.y <= p.at.y - down.y))
-            p.at = up;
-        else if (downClear)
-            p.at = down;
+        // Up or down first, the shorter way; sideways only when that is shorter still.
+        Vec2 best = p.at;
+        float bestDistance = INFINITY;
+        for (Vec2 way : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+            Vec2 at = p.at;
+            if (!slide(way, at)) continue;
+            float distance = glm::length(at - p.at);
+            if (distance < bestDistance - 1e-3f) best = at, bestDistance = distance;
+        }
+        p.at = best;
+        blocked.push_back(OnScreenExtent(p.at, sizes[i]));
     }
 }
 

@@ -5,7 +5,8 @@
 //
 // HudNavigation draws over its canvas (its object's rectangle, normally stretched over the whole canvas). The edge
 // arrows keep off each other and off the panels and buttons shown on screen at the time (any canvas), sliding
-// along the edge to the nearest free spot; a marker in view that would stand on a panel slides up or down off it.
+// along the edge to the nearest free spot; a marker in view that would stand on a panel or on another marker slides off
+// it.
 
 #include <string>
 #include <vector>
@@ -64,8 +65,9 @@ public:
     /// markers' sizes, `rectSize` the navigation rectangle's.
     void SpreadArrows(std::vector<Placement>& placements, const std::vector<float>& sizes, Vec2 rectSize,
                       const std::vector<Box>& keepOff = {}) const;
-    /// Slides each marker in view whose icon or distance would cover one of `keepOff` straight up or down, the
-    /// shorter way that stays on screen, until it stands clear; one with no such place keeps its own.
+    /// Slides each marker in view, in order, whose icon or distance would cover one of `keepOff` or a marker in
+    /// view placed before it, straight up, down or sideways, the shortest way that stays on screen, until it
+    /// stands clear; one with no such place keeps its own.
     void ClearOfPanels(std::vector<Placement>& placements, const std::vector<float>& sizes, Vec2 rectSize,
                        const std::vector<Box>& keepOff) const;
     /// The panels and buttons shown in the last layout, as boxes for SpreadArrows and ClearOfPanels.

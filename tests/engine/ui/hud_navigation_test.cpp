@@ -181,6 +181,19 @@ TEST(HudNavigation, MarkersInViewSlideOffThePanelsTheyWouldCover) {
     EXPECT_EQ(placements[3].at, Vec2(500, 0));
     EXPECT_EQ(placements[4].at, arrowAt);
     EXPECT_EQ(placements[0].at.x, 300) << "straight down, not aside";
+
+    // Three markers in view at one spot, as far targets in one direction are: none covers another.
+    std::vector<HudNavigation::Placement> bunched(3);
+    for (auto& p : bunched) {
+        p.visible = p.onScreen = true;
+        p.at = Vec2(-500, 200);
+    }
+    s.nav->ClearOfPanels(bunched, std::vector<float>(3, 56), Vec2(1920, 1080), panels);
+    for (size_t i = 0; i < bunched.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            Vec2 d = glm::abs(bunched[i].at - bunched[j].at);
+            EXPECT_TRUE(d.x >= 2 * 49 - 1e-2f || d.y >= 56 + 32 - 1e-2f) << i << " " << j;
+        }
 }
 
 TEST(HudNavigation, FollowsTheCameraItIsGiven) {
