@@ -146,6 +146,33 @@ TEST_F(PickAndParkTest, TakingTheMarkedCarAndParkingItCompletesTheMission) {
     GameManagerZorv::OnMissionEndEvent.Remove(watch);
 }
 
+TEST_F(PickAndParkTest, AVehicleTakenBeforeTheStepBeganCountsAsItStarts) {
+    struct Case {
+        const char* what;
+        bool specific, inMarkedCar, inOtherCar, completes;
+    };
+    for (Case c : {Case{"in the marked car", true, true, false, true},
+                   Case{"in another car, the marked one asked for", true, false, true, false},
+                   Case{"in any car", false, false, true, true}, Case{"on foot", false, false, false, false}}) {
+        pick->ResetObjectives();
+        m.players->vehicle.Reset();
+        pick->requireSpecificVehicle = c.specific;
+        pick->vehicleData.instantiateOnMissionStart = true;
+        pick->InitializeObjective();
+        eng::Object& other = Car("Other");
+        eng::Object* car = c.inMarkedCar ? Spawned() : c.inOtherCar ? &other : nullptr;
+        if (car) {
+            car->Get<StandInVehicle>()->driven = true;
+            m.players->vehicle = car;
+        }
+        m.s.Frame();
+        pick->StartObjective();
+        EXPECT_EQ(pick->IsCompleted(), c.completes) << c.what;
+        EXPECT_EQ(pick->vehicleEntered, c.completes) << c.what;
+        m.s.world.Destroy(other);
+    }
+}
+
 TEST_F(PickAndParkTest, AnEarlyArrivalAtTheParkingNeitherParksNorCompletes) {
     drop = &m.s.Create("AnyCarDrop").Add<CarDropObjective>();
     drop->parkingTrigger = parking;
