@@ -125,4 +125,8 @@ void RewardedVehicleObject::OnVehicleEnter() {
     object().SetActive(false);
 }
 
+eng::Routine RewardedVehicleObject::StartRoutine() {
+    co_await eng::Seconds(kStartWait);
+}
+
 }  // namespace OpenWorldZorv

@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 
 namespace eng {
 class Collider;
@@ -21,6 +22,8 @@ namespace OpenWorldZorv {
 
 class RewardedVehicleObject : public eng::Component {
 public:
+    static constexpr float kStartWait = 0.5f;  ///< s of game time.
+
     /// The object whose component drives the vehicle; read at start unless driveSource is set.
     eng::Ref<eng::Object> DriveSourceVehicle;
     eng::Ref<IDriveSource> driveSource;
@@ -43,6 +46,9 @@ public:
     void WatchVideoToGetVehicle();
     void OnVideoWatched();
     void OnVehicleEnter();
+    /// Half a second's wait, and nothing more.
+    eng::Routine StartRoutine();
+    using eng::Component::StartRoutine;
 
     bool playerInsideTrigger() const { return playerInsideTrigger_; }
     VehicleTriggerCollider* triggerCollider() const { return triggerCollider_.Get(); }
