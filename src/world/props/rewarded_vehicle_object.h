@@ -36,6 +36,7 @@ public:
 
     void Describe(eng::Fields& f) override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
     void OnTriggerEnter(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;
@@ -60,6 +61,7 @@ private:
     eng::Ref<PlayerVehicleSwitchManagerZorv> vehicleSwitchManager_;
     eng::Ref<eng::UiButton> cachedRewardedBtn_;
     eng::Ref<VehicleTriggerCollider> triggerCollider_;
+    eng::Ref<eng::Object> hero_;  ///< Who is inside the trigger, while someone is.
     bool playerInsideTrigger_ = false;
     bool subscribed_ = false;
 };
