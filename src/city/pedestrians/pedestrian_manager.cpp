@@ -15,10 +15,12 @@
 #include "city/pedestrians/pedestrian_modules.h"
 #include "city/pedestrians/pedestrian_position_validator.h"
 #include "city/pedestrians/pedestrian_waypoint_manager.h"
+#include "city/pedestrians/pedestrian_waypoint_settings.h"
 #include "city/pedestrians/pedestrian_waypoints_data.h"
 #include "city/pedestrians/pedestrian_waypoints_data_handler.h"
 #include "city/pedestrians/walk_job.h"
 #include "city/pedestrians/waypoint_activator.h"
+#include "city/pedestrians/waypoint_extension_methods.h"
 #include "engine/data/content_library.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigid_body.h"
@@ -50,6 +52,13 @@ T* FindSingle(eng::World& world, const char* what) {
         return nullptr;
     }
     return found[0];
+}
+
+/// A network laid out as waypoint objects in the scene, with no records given, becomes the records, in scene order.
+void ConvertLaidOutWaypoints(eng::World& world, PedestrianWaypointsData& data) {
+    std::vector<PedestrianWaypointSettings*> all;
+    world.FindComponents(all, true);
+    if (!all.empty()) data.SetPedestrianWaypoints(WaypointExtensionMethods::ToPlayWaypoints(all, all));
 }
 
 void WalkBatch(const void* context, int begin, int end) {
@@ -96,6 +105,7 @@ bool PedestrianManager::Initialize(std::vector<eng::Ref<eng::Transform>> cameras
     }
     auto* data = FindSingle<PedestrianWaypointsData>(w, "PedestrianWaypointsData");
     if (!data) return false;
+    if (!data->IsSet()) ConvertLaidOutWaypoints(w, *data);
     if (!data->IsValid(error)) {
         eng::log::Error("{}", error);
         return false;
