@@ -1,6 +1,6 @@
 #include "city/pedestrians/all_crossings.h"
 
-#include "city/pedestrians/pedestrian_waypoints_data.h"
+#include "city/pedestrians/pedestrian_waypoint_settings.h"
 #include "city/pedestrians/pedestrian_waypoints_data_handler.h"
 #include "city/pedestrians/street_crossing_component.h"
 #include "engine/platform/log.h"
@@ -11,9 +11,12 @@ namespace Trov::PedestrianSystem::Internal {
 AllCrossings::AllCrossings(eng::World& world, PedestrianWaypointsDataHandler& dataHandler) {
     std::vector<StreetCrossingComponent*> found;
     world.FindComponents(found, true);
-    auto* data = world.FindComponent<PedestrianWaypointsData>(true);
+    // A crossing laid out over the scene's waypoint objects learns its kerbs' indices from them; one over a
+    // network that came without objects is given the indices.
+    std::vector<PedestrianWaypointSettings*> allWaypoints;
+    world.FindComponents(allWaypoints, true);
     for (StreetCrossingComponent* crossing : found) {
-        if (data) crossing->ConvertWaypoints(data->AllPedestrianWaypoints());
+        if (!crossing->GetPedestrianWaypoints().empty()) crossing->ConvertWaypoints(allWaypoints);
         crossing->Initialize(dataHandler);
         _allCrossings[crossing->CrossingName()].emplace_back(crossing);
     }

@@ -17,6 +17,8 @@ public:
     std::vector<PedestrianWaypoint>& AllPedestrianWaypoints() { return _allPedestrianWaypoints; }
     void SetPedestrianWaypoints(std::vector<PedestrianWaypoint> waypoints);
     bool IsValid(std::string& error) const;
+    /// Whether the array was given at all.
+    bool IsSet() const { return _set; }
 
 private:
     std::vector<PedestrianWaypoint> _allPedestrianWaypoints;

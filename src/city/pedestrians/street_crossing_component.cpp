@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "city/pedestrians/events.h"
-#include "city/pedestrians/pedestrian_waypoint.h"
+#include "city/pedestrians/pedestrian_waypoint_settings.h"
 #include "city/pedestrians/pedestrian_waypoints_data_handler.h"
+#include "city/pedestrians/waypoint_extension_methods.h"
 #include "engine/data/fields.h"
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
@@ -12,27 +13,22 @@
 
 namespace Trov::PedestrianSystem {
 
-using Internal::PedestrianWaypoint;
+using Internal::PedestrianWaypointSettings;
+using Internal::WaypointExtensionMethods;
 
 namespace {
 eng::ComponentRegistration<StreetCrossingComponent> registration("StreetCrossingComponent");
 
-/// The index of the waypoint of that name; the invalid index, with an error, when there is none.
-int ToListIndex(const std::string& name, const std::vector<PedestrianWaypoint>& all) {
-    for (const PedestrianWaypoint& w : all)
-        if (w._name == name) return w._listIndex;
-    eng::log::Error("{} not found in allWaypoints", name);
-    return Internal::PedestrianSystemConstants::INVALID_WAYPOINT_INDEX;
+/// Whether the waypoint is among the other's links, either way.
+bool LinkedTo(const PedestrianWaypointSettings& from, const PedestrianWaypointSettings* to) {
+    auto has = [to](const auto& links) {
+        return std::any_of(links.begin(), links.end(), [to](const auto& l) { return l.Get() == to; });
+    };
+    return has(from.neighbors) || has(from.prev);
 }
 
-const PedestrianWaypoint* Find(const std::string& name, const std::vector<PedestrianWaypoint>& all) {
-    for (const PedestrianWaypoint& w : all)
-        if (w._name == name) return &w;
-    return nullptr;
-}
-
-bool Contains(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
+void DropMissing(StreetCrossingComponent::Settings& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return !w; }), list.end());
 }
 }  // namespace
 
@@ -40,6 +36,7 @@ void StreetCrossingComponent::Describe(eng::Fields& f) {
     f("crossingName", _crossingName);
     f("stopWaypoints", _stopWaypoints);
     f("directionWaypoints", _directionWaypoints);
+    f("intersectionWaypoints", _intersectionWaypoints);
 }
 
 void StreetCrossingComponent::Initialize(Internal::PedestrianWaypointsDataHandler& dataHandler) {
@@ -63,41 +60,29 @@ bool StreetCrossingComponent::GetStopState() const {
            _pedestrianWaypointsDataHandler->IsStop(first);
 }
 
-void StreetCrossingComponent::ConvertWaypoints(const std::vector<PedestrianWaypoint>& allWaypoints) {
+void StreetCrossingComponent::ConvertWaypoints(const std::vector<PedestrianWaypointSettings*>& allWaypoints) {
     _intersectionWaypoints.clear();
-    for (const std::string& name : _stopWaypoints)
-        _intersectionWaypoints.push_back(ToListIndex(name, allWaypoints));
+    for (const auto& stop : _stopWaypoints)
+        _intersectionWaypoints.push_back(WaypointExtensionMethods::ToListIndex(stop.Get(), allWaypoints));
 }
 
-bool StreetCrossingComponent::VerifyAssignments(const std::vector<PedestrianWaypoint>& allWaypoints) {
-    std::vector<const PedestrianWaypoint*> stops;
-    std::vector<std::string> keptStops;
-    for (const std::string& name : _stopWaypoints)
-        if (const PedestrianWaypoint* w = Find(name, allWaypoints)) {
-            stops.push_back(w);
-            keptStops.push_back(name);
-        }
-    std::vector<std::string> keptDirections;
-    std::vector<const PedestrianWaypoint*> directions;
-    for (const std::string& name : _directionWaypoints) {
-        const PedestrianWaypoint* w = Find(name, allWaypoints);
-        if (!w) continue;
-        bool linked = std::any_of(stops.begin(), stops.end(), [w](const PedestrianWaypoint* s) {
-            return Contains(w->_neighbors, s->_listIndex) || Contains(w->_prev, s->_listIndex);
-        });
-        if (!linked) continue;
-        keptDirections.push_back(name);
-        directions.push_back(w);
-    }
-    _stopWaypoints = std::move(keptStops);
-    _directionWaypoints = std::move(keptDirections);
+bool StreetCrossingComponent::VerifyAssignments() {
+    DropMissing(_directionWaypoints);
+    _directionWaypoints.erase(
+        std::remove_if(_directionWaypoints.begin(), _directionWaypoints.end(),
+                       [this](const auto& direction) {
+                           return std::none_of(_stopWaypoints.begin(), _stopWaypoints.end(), [&](const auto& stop) {
+                               return stop && LinkedTo(*direction, stop.Get());
+                           });
+                       }),
+        _directionWaypoints.end());
+    DropMissing(_stopWaypoints);
     bool ok = true;
-    for (const PedestrianWaypoint* s : stops) {
-        bool linked = std::any_of(directions.begin(), directions.end(), [s](const PedestrianWaypoint* d) {
-            return Contains(d->_neighbors, s->_listIndex) || Contains(d->_prev, s->_listIndex);
-        });
+    for (const auto& stop : _stopWaypoints) {
+        bool linked = std::any_of(_directionWaypoints.begin(), _directionWaypoints.end(),
+                                  [&](const auto& direction) { return LinkedTo(*direction, stop.Get()); });
         if (!linked) {
-            eng::log::Error("Pedestrian waypoint {} from intersection {} has no direction assigned", s->_name,
+            eng::log::Error("Pedestrian waypoint {} from intersection {} has no direction assigned", stop->name(),
                             object().name());
             ok = false;
         }

@@ -7,9 +7,10 @@
 
 #include "city/intersection.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 namespace Trov::PedestrianSystem::Internal {
-struct PedestrianWaypoint;
+class PedestrianWaypointSettings;
 class PedestrianWaypointsDataHandler;
 }  // namespace Trov::PedestrianSystem::Internal
 
@@ -17,9 +18,12 @@ namespace Trov::PedestrianSystem {
 
 class StreetCrossingComponent : public eng::Component, public UrbanSystem::Internal::IIntersection {
 public:
+    using Settings = std::vector<eng::Ref<Internal::PedestrianWaypointSettings>>;
+
     std::string _crossingName;
-    std::vector<std::string> _stopWaypoints;       ///< The kerbs, by waypoint name.
-    std::vector<std::string> _directionWaypoints;  ///< The waypoints on the crossing beside them, by name.
+    Settings _stopWaypoints;                  ///< The kerbs, as laid out in the scene.
+    Settings _directionWaypoints;             ///< The waypoints on the crossing beside them.
+    std::vector<int> _intersectionWaypoints;  ///< The kerbs in play, by waypoint index.
 
     void Describe(eng::Fields& f) override;
 
@@ -27,23 +31,23 @@ public:
     void Initialize(Internal::PedestrianWaypointsDataHandler& dataHandler);
     void SetStopWaypointsState(bool stop);
     bool GetStopState() const;
-    void ConvertWaypoints(const std::vector<Internal::PedestrianWaypoint>& allWaypoints);
+    /// The kerbs' indices in play, from the scene's waypoint objects in scene order.
+    void ConvertWaypoints(const std::vector<Internal::PedestrianWaypointSettings*>& allWaypoints);
     /// Drops missing or unlinked entries; false when a kerb has no waypoint on the crossing beside it.
-    bool VerifyAssignments(const std::vector<Internal::PedestrianWaypoint>& allWaypoints);
+    bool VerifyAssignments();
 
     bool IsPathFree(int) override { return true; }
     void VehicleLeft(int) override {}
     void VehicleEnter(int) override {}
     void PedestrianPassed(int) override {}
 
-    const std::vector<std::string>& GetPedestrianWaypoints() const { return _stopWaypoints; }
-    const std::vector<std::string>& GetDirectionWaypoints() const { return _directionWaypoints; }
+    const Settings& GetPedestrianWaypoints() const { return _stopWaypoints; }
+    const Settings& GetDirectionWaypoints() const { return _directionWaypoints; }
     const std::vector<int>& GetIntersectionWaypoints() const { return _intersectionWaypoints; }
-    void SetStopWaypoints(std::vector<std::string> waypoints) { _stopWaypoints = std::move(waypoints); }
-    void SetDirectionWaypoints(std::vector<std::string> waypoints) { _directionWaypoints = std::move(waypoints); }
+    void SetStopWaypoints(Settings waypoints) { _stopWaypoints = std::move(waypoints); }
+    void SetDirectionWaypoints(Settings waypoints) { _directionWaypoints = std::move(waypoints); }
 
 private:
-    std::vector<int> _intersectionWaypoints;
     Internal::PedestrianWaypointsDataHandler* _pedestrianWaypointsDataHandler = nullptr;
 };
 

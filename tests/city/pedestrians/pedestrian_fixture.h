@@ -13,6 +13,7 @@
 #include "city/pedestrians/pedestrian_modules.h"
 #include "city/pedestrians/pedestrian_pool.h"
 #include "city/pedestrians/pedestrian_waypoint_manager.h"
+#include "city/pedestrians/pedestrian_waypoint_settings.h"
 #include "city/pedestrians/pedestrian_waypoints_data.h"
 #include "city/pedestrians/pedestrian_waypoints_data_handler.h"
 #include "support/scene_fixture.h"
@@ -34,10 +35,12 @@ public:
     GridData* grid = nullptr;
     PedestrianWaypointsData* data = nullptr;
     eng::Object* camera = nullptr;
+    std::vector<PedestrianWaypointSettings*> laidOut;  ///< The waypoints as scene objects, W0 first.
 
-    /// Waypoints at these points, linked forward along `links`; every one a spawn point of its cell.
+    /// Waypoints at these points, linked forward along `links`; every one a spawn point of its cell. With
+    /// `asObjects` the network is laid out as waypoint objects only, and the system makes its records from them.
     PedestrianFixture(const std::vector<eng::Vec3>& points, const std::vector<Link>& links, int rows = 2,
-                      int columns = 2) {
+                      int columns = 2, bool asObjects = false) {
         s.AddContent("city/pedestrians/PedestrianLayerSetupData",
                      R"({"type": "LayerSetup", "PedestrianLayers": ["Pedestrian"], "PlayerLayers": ["Player"]})");
         s.AddContent("walkers/Plain", R"({"name": "Plain", "components": {"Pedestrian": {}}})");
@@ -72,7 +75,20 @@ public:
         eng::Object& holder = s.Create("PlayModeData", &system);
         holder.Add<PedestrianModules>();
         data = &holder.Add<PedestrianWaypointsData>();
-        data->SetPedestrianWaypoints(std::move(waypoints));
+        if (!asObjects) data->SetPedestrianWaypoints(std::move(waypoints));
+        eng::Object& editor = s.Create("EditorWaypoints", &system);
+        for (size_t i = 0; i < points.size(); ++i) {
+            eng::Object& o = s.Create("W" + std::to_string(i), &editor);
+            o.transform().SetPosition(points[i]);
+            auto& w = o.Add<PedestrianWaypointSettings>();
+            w._allowedPedestrians = {PedestrianTypes::Normal};
+            w._left = eng::Vec3(-1, 0, 0);
+            laidOut.push_back(&w);
+        }
+        for (Link l : links) {
+            laidOut[size_t(l.from)]->neighbors.emplace_back(laidOut[size_t(l.to)]);
+            laidOut[size_t(l.to)]->prev.emplace_back(laidOut[size_t(l.from)]);
+        }
         camera = &s.Create("Camera");
     }
 
@@ -85,6 +101,9 @@ public:
     PedestrianManager& manager() { return *PedestrianManager::Existing(); }
     PedestrianWaypointManager& paths() { return *manager().GetWaypointManager(); }
     AllPedestrians& pool() { return *manager().GetAllPedestrians(); }
+    eng::Ref<PedestrianWaypointSettings> Laid(int i) {
+        return eng::Ref<PedestrianWaypointSettings>(laidOut[size_t(i)]);
+    }
 };
 
 }  // namespace city_test

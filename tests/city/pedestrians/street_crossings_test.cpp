@@ -19,7 +19,7 @@ struct CrossingFixture : PedestrianFixture {
         data->AllPedestrianWaypoints()[2]._crossing = true;
         auto& crossing = s.Create("Zebra").Add<StreetCrossingComponent>();
         crossing._crossingName = "Main";
-        crossing._stopWaypoints = {"W1", "W3"};
+        crossing._stopWaypoints = {Laid(1), Laid(3)};
         PedestrianSystemOptions options;
         options.InitialDensity = 0;
         EXPECT_TRUE(Start(1, options));
@@ -87,10 +87,10 @@ TEST(StreetCrossings, CrossingsOfOneNameOpenTogetherAndAnEmptyOneIsNeverClosed) 
     PedestrianFixture f({{10, 0, 10}, {10, 0, 20}, {10, 0, 30}}, {{0, 1}, {1, 2}});
     auto& a = f.s.Create("A").Add<StreetCrossingComponent>();
     a._crossingName = "Pair";
-    a._stopWaypoints = {"W0"};
+    a._stopWaypoints = {f.Laid(0)};
     auto& b = f.s.Create("B").Add<StreetCrossingComponent>();
     b._crossingName = "Pair";
-    b._stopWaypoints = {"W2"};
+    b._stopWaypoints = {f.Laid(2)};
     auto& empty = f.s.Create("Empty").Add<StreetCrossingComponent>();
     empty._crossingName = "Empty";
     ASSERT_TRUE(f.Start(1));
@@ -112,18 +112,28 @@ TEST(StreetCrossings, CrossingsOfOneNameOpenTogetherAndAnEmptyOneIsNeverClosed) 
     Events::OnStopStateChanged.Remove(id);
 }
 
-TEST(StreetCrossings, AKerbWithoutAWayOverFailsTheCheckAndMissingNamesAreDropped) {
-    PedestrianFixture f({{10, 0, 10}, {10, 0, 20}, {10, 0, 30}, {40, 0, 40}}, {{0, 1}, {1, 2}});
+TEST(StreetCrossings, AKerbWithoutAWayOverFailsTheCheckAndMissingWaypointsAreDropped) {
+    PedestrianFixture f({{10, 0, 10}, {10, 0, 20}, {10, 0, 30}, {40, 0, 40}, {50, 0, 50}}, {{0, 1}, {1, 2}});
     auto& crossing = f.s.Create("Zebra").Add<StreetCrossingComponent>();
-    crossing._stopWaypoints = {"W0", "Gone"};
-    crossing._directionWaypoints = {"W1", "W3", "Gone"};
-    const auto& all = f.data->AllPedestrianWaypoints();
-    EXPECT_TRUE(crossing.VerifyAssignments(all));
-    EXPECT_EQ(crossing.GetPedestrianWaypoints(), (std::vector<std::string>{"W0"}));
-    EXPECT_EQ(crossing.GetDirectionWaypoints(), (std::vector<std::string>{"W1"})) << "W3 is linked to no kerb";
+    auto gone = f.Laid(4);
+    f.s.world.Destroy(f.laidOut[4]->object());
+    f.laidOut.pop_back();
+    f.s.Frame();
+    crossing._stopWaypoints = {f.Laid(0), gone};
+    crossing._directionWaypoints = {f.Laid(1), f.Laid(3), gone};
+    EXPECT_TRUE(crossing.VerifyAssignments());
+    EXPECT_EQ(crossing.GetPedestrianWaypoints(), StreetCrossingComponent::Settings{f.Laid(0)});
+    EXPECT_EQ(crossing.GetDirectionWaypoints(), StreetCrossingComponent::Settings{f.Laid(1)})
+        << "W3 is linked to no kerb";
 
-    crossing._stopWaypoints = {"W0", "W3"};
-    EXPECT_FALSE(crossing.VerifyAssignments(all)) << "W3 has no way over";
+    crossing._stopWaypoints = {f.Laid(0), f.Laid(3)};
+    EXPECT_FALSE(crossing.VerifyAssignments()) << "W3 has no way over";
+
+    crossing._stopWaypoints = {f.Laid(2), gone};
+    crossing.ConvertWaypoints(f.laidOut);
+    EXPECT_EQ(crossing.GetIntersectionWaypoints(),
+              (std::vector<int>{2, PedestrianSystemConstants::INVALID_WAYPOINT_INDEX}))
+        << "a kerb that is gone has no index";
 }
 
 }  // namespace
