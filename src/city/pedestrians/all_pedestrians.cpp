@@ -102,6 +102,11 @@ void AllPedestrians::ActivatePedestrian(Pedestrian& pedestrian, eng::Vec3 positi
     pedestrian.ActivatePedestrian(position, rotation);
 }
 
+bool AllPedestrians::IsAlive(const Pedestrian* pedestrian) const {
+    auto it = std::find(_allPedestrians.begin(), _allPedestrians.end(), pedestrian);
+    return it != _allPedestrians.end() && refs_[size_t(it - _allPedestrians.begin())];
+}
+
 bool AllPedestrians::InIdleList(const Pedestrian* pedestrian) const {
     return std::find(_idlePedestrians.begin(), _idlePedestrians.end(), pedestrian) != _idlePedestrians.end();
 }
@@ -196,6 +201,10 @@ Pedestrian* AllPedestrians::GetIdlePedestrianWithVaidation(int idleIndex) const 
                         int(_idlePedestrians.size()) - 1);
         return nullptr;
     }
+    if (!IsAlive(_idlePedestrians[idleIndex])) {
+        eng::log::Error("Idle pedestrian at position {} is null", idleIndex);
+        return nullptr;
+    }
     return _idlePedestrians[idleIndex];
 }
 
@@ -207,7 +216,7 @@ PedestrianTypes AllPedestrians::GetIdlePedestrianType(int idleIndex) const {
 Pedestrian* AllPedestrians::GetIdlePedestrianOfType(PedestrianTypes type) const {
     std::vector<Pedestrian*> matching;
     for (Pedestrian* p : _idlePedestrians)
-        if (p->_type == type) matching.push_back(p);
+        if (IsAlive(p) && p->_type == type) matching.push_back(p);
     if (matching.empty()) return nullptr;
     return matching[size_t(world_->random("walkers").Range(0, int(matching.size())))];
 }

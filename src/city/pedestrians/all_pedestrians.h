@@ -72,6 +72,8 @@ public:
 private:
     void LoadPedestrian(const std::string& prefab, bool dontInstantiate);
     bool InIdleList(const Pedestrian* pedestrian) const;
+    /// Whether the entry is still there; the scene may destroy one before the pool is torn down.
+    bool IsAlive(const Pedestrian* pedestrian) const;
 
     eng::World* world_;
     eng::Ref<eng::Object> holder_;

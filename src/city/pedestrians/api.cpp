@@ -113,8 +113,9 @@ void API::SetPath(int index, const std::vector<int>& path) {
     if (PedestrianManager* m = Ready()) m->GetWaypointManager()->SetPath(index, path);
 }
 
-std::vector<int> API::GetPath(eng::Vec3, eng::Vec3, PedestrianTypes) {
-    return {};
+std::vector<int> API::GetPath(eng::Vec3 from, eng::Vec3 to, PedestrianTypes type) {
+    PedestrianManager* m = Ready();
+    return m ? m->GetPath(from, to, type) : std::vector<int>();
 }
 
 void API::RemovePath(int index) {

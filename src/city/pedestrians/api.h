@@ -55,7 +55,7 @@ public:
 
     static void SetDestination(int index, eng::Vec3 position);
     static void SetPath(int index, const std::vector<int>& path);
-    /// No search is kept over the walkers' graph: always empty.
+    /// The shortest walk between two points over the walkers' network; empty when there is none.
     static std::vector<int> GetPath(eng::Vec3 from, eng::Vec3 to, PedestrianTypes type);
     static void RemovePath(int index);
     static std::vector<int> GetWaypointList(int index);

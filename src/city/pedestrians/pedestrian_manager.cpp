@@ -10,6 +10,7 @@
 #include "city/pedestrians/events.h"
 #include "city/pedestrians/job_workers.h"
 #include "city/pedestrians/layer_setup.h"
+#include "city/pedestrians/path_finding_manager.h"
 #include "city/pedestrians/pedestrian.h"
 #include "city/pedestrians/pedestrian_ai.h"
 #include "city/pedestrians/pedestrian_modules.h"
@@ -118,8 +119,8 @@ bool PedestrianManager::Initialize(std::vector<eng::Ref<eng::Transform>> cameras
         eng::log::Error("Object {} not found", C::PlayHolder);
         return false;
     }
-    // Walkers' path finding serves calls the game never makes; with it on, every search reports no path.
-    if (_pedestrianModules->PathFinding()) eng::log::Warning("{}", PedestrianSystemErrors::NoPathFindingWaypoints);
+    if (_pedestrianModules->PathFinding())
+        _pathFindingManager = std::make_unique<PathFindingManager>(*_pedestrianWaypointsDataHandler);
 
     destinationSubscription_ =
         Events::OnDestinationChanged.Add([this](int i, eng::Vec3 p) { DestinationChanged(i, p); }, this);
@@ -275,20 +276,38 @@ void PedestrianManager::AddPedestrianAtPosition(eng::Vec3 position, PedestrianTy
                                                 PedestrianDensityManager::CompleteMethod completeMethod,
                                                 const eng::Vec3* destination, int pedestrianIndex) {
     if (!_initialized) return;
-    if (destination) {
-        // No search over the walkers' graph is kept: a path is never found.
+    if (!destination) {
+        _densityManager->AddPedestrianAtPosition(position, type, std::move(completeMethod), nullptr, pedestrianIndex);
+        return;
+    }
+    std::vector<int> path = GetPath(position, *destination, type);
+    if (path.empty()) {
         eng::log::Warning("Path not found from ({}, {}, {}) to ({}, {}, {}) for {}. This request will be ignored",
                           position.x, position.y, position.z, destination->x, destination->y, destination->z,
                           eng::NameOf(type));
         return;
     }
-    _densityManager->AddPedestrianAtPosition(position, type, std::move(completeMethod), nullptr, pedestrianIndex);
+    _densityManager->AddPedestrianAtPosition(position, type, std::move(completeMethod), &path, pedestrianIndex);
+}
+
+std::vector<int> PedestrianManager::GetPath(eng::Vec3 from, eng::Vec3 to, PedestrianTypes type) const {
+    if (!_pathFindingManager) {
+        eng::log::Error("{}", PedestrianSystemErrors::NoPathFindingWaypoints);
+        return {};
+    }
+    return _pathFindingManager->GetPath(from, to, type);
 }
 
 void PedestrianManager::SetDestination(int index, eng::Vec3 position) {
-    if (!_initialized) return;
-    eng::log::Warning("Path not found from pedestrian {} to ({}, {}, {}). This request will be ignored", index,
-                      position.x, position.y, position.z);
+    if (!_initialized || !_allPedestrians->GetPedestrianWithValidation(index)) return;
+    std::vector<int> path =
+        GetPath(_allPedestrians->GetPosition(index), position, _allPedestrians->GetPedestrianType(index));
+    if (path.empty()) {
+        eng::log::Warning("Path not found from pedestrian {} to ({}, {}, {}). This request will be ignored", index,
+                          position.x, position.y, position.z);
+        return;
+    }
+    _waypointManager->SetPath(index, path);
 }
 
 void PedestrianManager::ReleaseArrays() {
@@ -312,6 +331,7 @@ void PedestrianManager::OnDestroy() {
     workers_.reset();
     UrbanSystem::Internal::DestroyableManager::Instance().DestroyAll();
     _allCrossings.reset();
+    _pathFindingManager.reset();
     _pedestrianAI.reset();
     _densityManager.reset();
     _waypointActivator.reset();

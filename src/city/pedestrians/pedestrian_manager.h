@@ -30,6 +30,7 @@ namespace Trov::PedestrianSystem::Internal {
 class AllCrossings;
 class AllPedestrians;
 class JobWorkers;
+class PathFindingManager;
 class PedestrianAI;
 class PedestrianModules;
 class PedestrianPositionValidator;
@@ -63,7 +64,10 @@ public:
     void AddPedestrianAtPosition(eng::Vec3 position, PedestrianTypes type,
                                  PedestrianDensityManager::CompleteMethod completeMethod, const eng::Vec3* destination,
                                  int pedestrianIndex);
+    /// Sends the walker along the shortest walk to the position, as its own path; logged when none is found.
     void SetDestination(int index, eng::Vec3 position);
+    /// The shortest walk between two points; empty, logged, while path finding is switched off.
+    std::vector<int> GetPath(eng::Vec3 from, eng::Vec3 to, PedestrianTypes type) const;
 
     PedestrianDensityManager* GetDensityManager() const { return _densityManager.get(); }
     AllPedestrians* GetAllPedestrians() const { return _allPedestrians.get(); }
@@ -72,6 +76,7 @@ public:
     PedestrianAI* GetPedestrianAI() const { return _pedestrianAI.get(); }
     AllCrossings* GetAllCrossings() const { return _allCrossings.get(); }
     WaypointActivator* GetWaypointActivator() const { return _waypointActivator.get(); }
+    PathFindingManager* GetPathFindingManager() const { return _pathFindingManager.get(); }
     UrbanSystem::Internal::GridData* GetGridData() const { return _gridData; }
     int maxNumberOfPedestrians() const { return _maxNumberOfPedestrians; }
     int nrOfJobs() const { return _nrOfJobs; }
@@ -120,6 +125,7 @@ private:
     std::unique_ptr<PedestrianDensityManager> _densityManager;
     std::unique_ptr<PedestrianAI> _pedestrianAI;
     std::unique_ptr<AllCrossings> _allCrossings;
+    std::unique_ptr<PathFindingManager> _pathFindingManager;
     std::unique_ptr<JobWorkers> workers_;
     UrbanSystem::Internal::GridData* _gridData = nullptr;
     PedestrianModules* _pedestrianModules = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "city/pedestrians/pedestrian_ai.h"
+#include "engine/platform/log.h"
 #include "pedestrian_fixture.h"
 
 namespace city_test {
@@ -97,6 +98,34 @@ TEST(PedestrianPaths, OffsetsOutsideTheWalkwayAreRefusedAndOthersMoveThePath) {
     f.paths().UpdateOffset(0, 1);
     // Lane width 2, left is -x: the left edge of the walkway lies 1 m west.
     EXPECT_NEAR(f.paths().GetCurrentWaypointPositionFromPath(0).x, 9, 1e-4f);
+}
+
+TEST(PedestrianPaths, AWalkerSentSomewhereTakesTheShortestWalkOpenToIt) {
+    // 0 to 2 by the short way through 3 or the long way round by 1; 4 stands alone.
+    std::vector<eng::Vec3> points{{10, 0, 10}, {10, 0, 30}, {30, 0, 30}, {20, 0, 20}, {45, 0, 45}};
+    std::vector<Link> links{{0, 1}, {1, 2}, {0, 3}, {3, 2}};
+    {
+        PedestrianFixture off(points, links);
+        int errors = eng::log::Count(eng::log::Level::Error);
+        ASSERT_TRUE(off.Start(1));
+        EXPECT_TRUE(API::GetPath({9, 0, 9}, {31, 0, 31}, PedestrianTypes::Normal).empty()) << "path finding is off";
+        EXPECT_GT(eng::log::Count(eng::log::Level::Error), errors);
+    }
+    PedestrianFixture g(points, links);
+    g.s.world.Find("PedestrianSystem/PlayModeData")->Get<PedestrianModules>()->SetModules(true);
+    PedestrianSystemOptions options;
+    options.InitialDensity = 0;
+    ASSERT_TRUE(g.Start(1, options));
+    EXPECT_EQ(API::GetPath({9, 0, 9}, {31, 0, 31}, PedestrianTypes::Normal), (std::vector<int>{0, 3, 2}));
+    EXPECT_EQ(API::GetPath({31, 0, 31}, {9, 0, 9}, PedestrianTypes::Normal), (std::vector<int>{2, 3, 0}))
+        << "links are walked both ways";
+    EXPECT_TRUE(API::GetPath({9, 0, 9}, {46, 0, 46}, PedestrianTypes::Normal).empty()) << "nothing leads there";
+    API::DisableAreaWaypoints({20, 0, 20}, 2);
+    EXPECT_EQ(API::GetPath({9, 0, 9}, {31, 0, 31}, PedestrianTypes::Normal), (std::vector<int>{0, 1, 2}));
+
+    API::SetDestination(0, {31, 0, 31});
+    EXPECT_TRUE(g.paths().HasCustomPath(0));
+    EXPECT_EQ(API::GetWaypointList(0), (std::vector<int>{0, 1, 2})) << "from the walker, at the origin, to the point";
 }
 
 }  // namespace

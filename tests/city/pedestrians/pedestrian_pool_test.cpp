@@ -7,6 +7,7 @@
 #include "city/pedestrians/behaviours/default_behaviours.h"
 #include "core/player/player_controller.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/platform/log.h"
 #include "pedestrian_fixture.h"
 
 namespace city_test {
@@ -51,6 +52,14 @@ TEST(PedestrianPool, IdleListHoldsEachEntryOnceAndExclusionTakesItOut) {
     pool.AddExcludedPedestrianToSystem(0);
     ASSERT_EQ(pool.idlePedestrians().size(), 3u);
     EXPECT_EQ(pool.idlePedestrians().back(), pool.GetPedestrian(0)) << "back at the end of the list";
+
+    f.s.world.Destroy(pool.idlePedestrians().front()->object());
+    f.s.Frame();
+    int errors = eng::log::Count(eng::log::Level::Error);
+    EXPECT_EQ(pool.GetIdlePedestrianWithVaidation(0), nullptr) << "destroyed with the scene before the pool";
+    EXPECT_EQ(eng::log::Count(eng::log::Level::Error), errors + 1);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(pool.GetIdlePedestrianOfType(PedestrianTypes::Normal), pool.idlePedestrians().front());
 }
 
 }  // namespace
