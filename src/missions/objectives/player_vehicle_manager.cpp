@@ -28,16 +28,16 @@ eng::Object* PlayerVehicleManager::CurrentVehicle() {
     return current && IsVehicle(*current) ? current : nullptr;
 }
 
-void PlayerVehicleManager::SwitchListener::NotifyVehicleEntered(eng::Object* vehicle) {
-    PlayerVehicleManager::NotifyVehicleEntered(vehicle);
-}
-
-void PlayerVehicleManager::OnCreate() {
-    Port<IVehicleEntryListener>::Register(switchListener_);
+void PlayerVehicleManager::OnUpdate() {
+    // The vehicle switch makes the vehicle the current player once the hero is seated: that is the entry.
+    auto* players = Port<ICurrentPlayer>::Get();
+    eng::Object* current = players ? players->CurrentPlayer() : nullptr;
+    if (current == lastPlayer_.Get()) return;
+    lastPlayer_ = current;
+    if (current && IsVehicle(*current)) NotifyVehicleEntered(current);
 }
 
 void PlayerVehicleManager::OnDestroy() {
-    Port<IVehicleEntryListener>::Unregister(switchListener_);
     OnVehicleEntered.Clear();
 }
 

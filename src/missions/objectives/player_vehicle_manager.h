@@ -1,8 +1,8 @@
 #pragma once
-// The channel through which the player's taking a vehicle reaches the mission objectives. The vehicle switch
-// tells the scene's one manager through its port once the hero is seated, and the manager announces that vehicle.
+// The channel through which the player's taking a vehicle reaches the mission objectives. The scene's one
+// manager watches who the current player is: the moment it becomes a vehicle's own object, that vehicle is
+// announced once.
 
-#include "common/ports/vehicle_ports.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
@@ -18,16 +18,11 @@ public:
     /// The vehicle's own object while the player drives one, else nullptr.
     static eng::Object* CurrentVehicle();
 
-    void OnCreate() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
-    /// What the switch calls; it passes the word on.
-    struct SwitchListener final : eng::Referable, IVehicleEntryListener {
-        void NotifyVehicleEntered(eng::Object* vehicle) override;
-    };
-
-    SwitchListener switchListener_;
+    eng::Ref<eng::Object> lastPlayer_;
 };
 
 }  // namespace OpenWorldZorv

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "common/ports/port.h"
-#include "common/ports/vehicle_ports.h"
 #include "core/player/player_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
@@ -108,11 +106,10 @@ struct PickAndParkTest : VehicleObjectivesTest {
         mission->missionObjectives[1].objective = drop;
     }
     eng::Object* Spawned() const { return pick->spawnedVehicle.Get(); }
-    /// The player takes the car: the switch seats him, makes it the current player and tells the missions.
+    /// The player takes the car: the switch seats him and makes it the current player.
     void Drive(eng::Object& car) {
         car.Get<StandInVehicle>()->driven = true;
         m.s.Create("Players").Add<missions_test::StandInPlayer>().hero = &car;
-        if (auto* missions = Port<IVehicleEntryListener>::Get()) missions->NotifyVehicleEntered(&car);
         m.s.Frame();
     }
 };
