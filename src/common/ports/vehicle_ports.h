@@ -1,7 +1,6 @@
 #pragma once
-// What the vehicles ask of the layers above them: the traffic system gives up a car the hero takes, its own
-// component on the car is found by type, and missions that ask for a vehicle learn that the hero got into one.
-// Registered by the traffic manager and by the missions' vehicle tracker.
+// What the vehicles ask of the layers above them: the traffic system gives up a car the hero takes, and its own
+// component on the car is found by type. Registered by the traffic manager.
 
 namespace eng {
 class Object;
@@ -22,11 +21,4 @@ public:
 class ITrafficCarComponent {
 public:
     virtual ~ITrafficCarComponent() = default;
-};
-
-/// Missions waiting for the hero to take a vehicle.
-class IVehicleEntryListener {
-public:
-    virtual ~IVehicleEntryListener() = default;
-    virtual void NotifyVehicleEntered(eng::Object* vehicle) = 0;
 };

@@ -42,9 +42,10 @@ void CarDropObjective::StartObjective() {
     auto* library = eng::ContentLibrary::Of(world());
     PlayerTrigger* trigger = parkingTrigger.Get();
     if (ParkingParticle.empty() || !library || !trigger) return;
-    eng::Object* marker = library->Instantiate(ParkingParticle, trigger->transform().position(), eng::Identity());
+    // The marker keeps the turn its template was made with; only its place is the trigger's.
+    eng::Object* marker = library->Instantiate(ParkingParticle);
     if (!marker) return;
-    marker->transform().SetPosition(marker->transform().position() + particleOffset);
+    marker->transform().SetPosition(trigger->transform().position() + particleOffset);
     marker->SetActive(true);
     _parkingParticle = marker;
 }
@@ -63,7 +64,6 @@ void CarDropObjective::HandleVehicleEntered(eng::Object* vehicle) {
         CompleteObjective();
     } else if (MissionControllerZorv* mission = MissionControllerZorv::instance(); !mission) {
         GameDebugZorv::LogError("Mission controller instance not found");
-        return;
     } else if (mission->pickedVehicle.Get() == vehicle) {
         GameDebugZorv::Log("CarDropObjective: Specific vehicle {} parked. Completing objective.", vehicle->name());
         Park(vehicle);

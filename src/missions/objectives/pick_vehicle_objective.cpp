@@ -57,6 +57,9 @@ void PickVehicleObjective::StartObjective() {
     if (requireSpecificVehicle && !vehicleData.vehiclePrefab.empty() && !isVehicleInstantiate) InstantiateVehicle();
     PlayerVehicleManager::OnVehicleEntered.Remove(this, &PickVehicleObjective::HandleVehicleEntered);
     PlayerVehicleManager::OnVehicleEntered.Add(this, &PickVehicleObjective::HandleVehicleEntered);
+    // The vehicle may have been taken before the step began (a mission's car stands beside him from its start):
+    // he sits in it already, and no entry is coming.
+    if (eng::Object* vehicle = PlayerVehicleManager::CurrentVehicle()) HandleVehicleEntered(vehicle);
 }
 
 void PickVehicleObjective::ResetObjectives() {

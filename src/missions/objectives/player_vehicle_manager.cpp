@@ -22,6 +22,12 @@ void PlayerVehicleManager::NotifyVehicleEntered(eng::Object* vehicle) {
     if (vehicle) OnVehicleEntered.Raise(vehicle);
 }
 
+eng::Object* PlayerVehicleManager::CurrentVehicle() {
+    auto* players = Port<ICurrentPlayer>::Get();
+    eng::Object* current = players ? players->CurrentPlayer() : nullptr;
+    return current && IsVehicle(*current) ? current : nullptr;
+}
+
 void PlayerVehicleManager::OnUpdate() {
     // The vehicle switch makes the vehicle the current player once the hero is seated: that is the entry.
     auto* players = Port<ICurrentPlayer>::Get();

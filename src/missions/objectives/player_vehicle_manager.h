@@ -15,6 +15,8 @@ public:
     static inline eng::Event<eng::Object*> OnVehicleEntered;
 
     static void NotifyVehicleEntered(eng::Object* vehicle);
+    /// The vehicle's own object while the player drives one, else nullptr.
+    static eng::Object* CurrentVehicle();
 
     void OnUpdate() override;
     void OnDestroy() override;

@@ -3,7 +3,7 @@
 #include "common/game_debug_zorv.h"
 #include "common/ports/current_player.h"
 #include "common/ports/port.h"
-#include "common/ports/vehicle_ports.h"
+#include "common/ports/velocity_guard.h"
 #include "core/player/i_character.h"
 #include "core/player/player_controller.h"
 #include "engine/data/fields.h"
@@ -137,7 +137,6 @@ void PlayerVehicleSwitchManagerZorv::EnterVehicle(IDriveSource* vehicle, bool sh
     }
     if (players) players->SetCurrentPlayer(owner);
     handler->OnEnter(*vehicle, players);
-    if (auto* missions = Port<IVehicleEntryListener>::Get()) missions->NotifyVehicleEntered(owner);
 
     TrackCamera(handler->_camera(), vehicle->VehicleType());
     Show(GetInBtn ? &GetInBtn->object() : nullptr, false);
@@ -183,6 +182,7 @@ void PlayerVehicleSwitchManagerZorv::StandHero(eng::Object& hero, eng::Transform
     eng::Quat upright = eng::AngleAxis(yaw, eng::kUp);
     // Awake first: the teleport and the reset start routines, which an inactive hero would never run.
     if (eng::Component* locomotion = Locomotion(hero)) locomotion->SetEnabled(true);
+    if (auto* guard = dynamic_cast<eng::Component*>(hero.Get<IVelocityGuard>())) guard->SetEnabled(true);
     hero.SetActive(true);
     if (auto* mover = FindPart<IHeroMover>(&hero)) {
         mover->SetPosition(position, upright);

@@ -143,7 +143,12 @@ void CharacterSelectionManagerZorv::SelectCharacter(PlayerType character) {
             activeBtns_.emplace_back(button);
         }
     }
-    SkinSelect(world().prefs().GetInt(SelectedKey(), 0));
+    // The last hero's preview goes with him, or his price and skin index would stand for this one's. A stored
+    // index that is no skin of this hero (damaged, or a skin since removed) shows his first one instead.
+    _previewIndex = -1;
+    const int stored = world().prefs().GetInt(SelectedKey(), 0);
+    const CharacterSkinChanger* changer = ActiveHero()->skinChanger.Get();
+    SkinSelect(changer && changer->IsValidIndex(stored) ? stored : 0);
 }
 
 void CharacterSelectionManagerZorv::SkinSelect(int index) {

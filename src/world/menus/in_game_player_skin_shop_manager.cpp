@@ -165,12 +165,15 @@ void InGamePlayerSkinShopManager::OpenSkinShop() {
     ShowGeneralHud(false);
     QM_ThirdPerson::CameraController* camera = PlayerCamera.Get();
     eng::Object* player = CurrentPlayer();
+    // Saved first: closing glides the camera back here, whether or not it moved.
+    if (camera) {
+        _savedCamPos = camera->transform().position();
+        _savedCamRot = camera->transform().rotation();
+    }
     if (!camera || !player) {
         ShopArrived();
         return;
     }
-    _savedCamPos = camera->transform().position();
-    _savedCamRot = camera->transform().rotation();
     const eng::Transform& hero = player->transform();
     const eng::Vec3 p = hero.position();
     const eng::Vec3 target = p + hero.forward() * CameraDistance + eng::kUp * CameraHeight;

@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/floating_text.h"
 #include "melee/combat_core/fighter_core.h"
+#include "traversal/grappling/grappling_hook_controller.h"
 
 namespace {
 eng::ComponentRegistration<PlayerFightManagerZorv> registration("PlayerFightManagerZorv");
@@ -71,6 +72,10 @@ void PlayerFightManagerZorv::ThrowWeb(eng::Object& fighter) {
     if (auto* animator = fighter.GetInChildren<eng::Animator>(true))
         if (eng::Transform* hand = animator->GetBone(eng::Bone::RightHand)) from = hand->position();
 
+    // The web is drawn in the fighter's own rope colour, white for one without a hook.
+    eng::Color rope{1, 1, 1, 1};
+    if (auto* hook = fighter.Get<QM_GrapplingSystem::GrapplingHookController>()) rope = hook->ropeMaterial;
+
     eng::Object& line = world().CreateObject("WebLine");
     auto& renderer = line.Add<eng::LineRenderer>();
     renderer.useWorldSpace = true;
@@ -78,19 +83,19 @@ void PlayerFightManagerZorv::ThrowWeb(eng::Object& fighter) {
     renderer.SetPositionCount(2);
     renderer.SetPosition(0, from);
     renderer.SetPosition(1, target->transform().position() + eng::Vec3(0, kWebTargetHeight, 0));
-    StartRoutine(FadeWeb(eng::Ref<eng::Object>(&line)));
+    StartRoutine(FadeWeb(eng::Ref<eng::Object>(&line), rope));
 
     if (auto* sounds = OpenWorldZorv::SoundManagerZorv::Instance())
         sounds->PlaySound(SpawnWebSound, transform().position(), false);
 }
 
-eng::Routine PlayerFightManagerZorv::FadeWeb(eng::Ref<eng::Object> line) {
+eng::Routine PlayerFightManagerZorv::FadeWeb(eng::Ref<eng::Object> line, eng::Color color) {
     float elapsed = 0;
     while (line) {
         elapsed += world().time().deltaTime;
         const float alpha = 1 - std::clamp(elapsed / kWebLifetime, 0.0f, 1.0f);
         if (auto* renderer = line->Get<eng::LineRenderer>())
-            renderer->startColor = renderer->endColor = eng::Color(1, 1, 1, alpha);
+            renderer->startColor = renderer->endColor = eng::Color(color.r, color.g, color.b, color.a * alpha);
         if (elapsed >= kWebLifetime) {
             world().Destroy(*line);
             co_return;

@@ -57,7 +57,7 @@ public:
 private:
     eng::Object* RandomTemplate(const std::vector<eng::Ref<eng::Object>>& templates);
     void OnWaveEnemyDeath(QM_CombatCore::FighterCore* fighter);
-    eng::Routine FadeWeb(eng::Ref<eng::Object> line);
+    eng::Routine FadeWeb(eng::Ref<eng::Object> line, eng::Color color);
 
     static inline eng::Ref<PlayerFightManagerZorv> instance_;
 };

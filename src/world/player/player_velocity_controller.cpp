@@ -4,7 +4,6 @@
 
 #include "common/game_debug_zorv.h"
 #include "core/player/i_character.h"
-#include "core/player/system_base.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/physics/character_capsule.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "traversal/grappling/grappling_hook_controller.h"
+#include "traversal/parkour/parkour_controller.h"
 #include "traversal/swing/swing_controller.h"
 
 namespace {
@@ -78,7 +78,9 @@ void PlayerVelocityController::OnUpdate() {
     // What the character's own move of this frame touched, before the corrections below move it again.
     const uint32_t flags = controller ? controller->collisionFlags() : 0;
     if (enableVelocityLimiting && !InAction(swingController) && !InAction(grapplingHookController)) LimitSpeed(dt);
-    const bool damping = enableCollisionDamping && !InAction(parkourController);
+    // A vault or a wall run holds the hero against what he moves along; the damping would brake the move itself.
+    const bool parkour = parkourController && parkourController->InAction;
+    const bool damping = enableCollisionDamping && !parkour;
     if (damping) DampCollisions(dt, flags);
     _againstWall = damping && flags == eng::kCollidedSides;
 }

@@ -16,8 +16,8 @@ class Animator;
 class CharacterCapsule;
 }  // namespace eng
 
-namespace QM_Core {
-class SystemBase;
+namespace QM_ParkourSystem {
+class ParkourController;
 }
 
 namespace QM_SwingSystem {
@@ -34,10 +34,8 @@ public:
     static constexpr float kForceResetShare = 0.2f;  ///< Of the measured velocity.
     static constexpr float kWallHitSpeed = 5;        ///< m/s above which a side contact is damped.
 
-    /// Their own actions suspend the guard: parkour the wall and ceiling handling, the others the limits. A
-    /// reference to a system picks the first one on its object, so parkour is named by its own type once the hero
-    /// has it.
-    eng::Ref<QM_Core::SystemBase> parkourController;
+    /// Their own actions suspend the guard: parkour the wall and ceiling handling, the others the limits.
+    eng::Ref<QM_ParkourSystem::ParkourController> parkourController;
     eng::Ref<QM_SwingSystem::SwingController> swingController;
     eng::Ref<QM_GrapplingSystem::GrapplingHookController> grapplingHookController;
     float maxHorizontalSpeed = 15;            ///< m/s

@@ -35,6 +35,16 @@ void EnvSkinPropManagerZorv::OnStart() {
         button->OnClick.Add(this, &EnvSkinPropManagerZorv::WatchVideoToTrySkin);
 }
 
+void EnvSkinPropManagerZorv::OnUpdate() {
+    // A hero who gets into a vehicle at a prop is switched off, which raises no exit; the offer leaves with him.
+    if (!CurrentskinProp) return;
+    if (eng::Object* player = CurrentPlayer.Get(); !player || !player->activeInHierarchy()) {
+        CurrentPlayer.Reset();
+        CurrentskinProp.Reset();
+        ShowButton(false);
+    }
+}
+
 void EnvSkinPropManagerZorv::ShowButton(bool shown) {
     if (eng::UiButton* button = TrySkinBtn.Get()) button->object().SetActive(shown);
 }

@@ -24,6 +24,7 @@ public:
     void Describe(eng::Fields& f) override;
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
     void OnPlayerEnter(eng::Object& player, EnvPlayerSkinProp& prop);

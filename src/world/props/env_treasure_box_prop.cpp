@@ -24,8 +24,9 @@ eng::UiButton* OpenButton() {
     return hud ? hud->OpenTreasureBtn.Get() : nullptr;
 }
 
-bool IsHero(eng::Collider& other) {
-    return other.object().GetInParent<QM_Core::PlayerController>() != nullptr;
+eng::Object* HeroOf(eng::Collider& other) {
+    auto* hero = other.object().GetInParent<QM_Core::PlayerController>();
+    return hero ? &hero->object() : nullptr;
 }
 }  // namespace
 
@@ -52,14 +53,24 @@ eng::Routine EnvTreasureBoxProp::GetReady() {
 }
 
 void EnvTreasureBoxProp::OnTriggerEnter(eng::Collider& other) {
-    if (IsHero(other)) OfferButton(true);
+    if (eng::Object* hero = HeroOf(other)) {
+        OfferButton(true);
+        offeredTo_.Reset(hero);
+    }
 }
 
 void EnvTreasureBoxProp::OnTriggerExit(eng::Collider& other) {
-    if (IsHero(other)) OfferButton(false);
+    if (HeroOf(other)) OfferButton(false);
+}
+
+void EnvTreasureBoxProp::OnUpdate() {
+    // A hero who gets into a vehicle here is switched off, which raises no exit; the offer leaves with him.
+    if (offered_ && !(offeredTo_ && offeredTo_->activeInHierarchy())) OfferButton(false);
 }
 
 void EnvTreasureBoxProp::OfferButton(bool shown) {
+    offered_ = shown;
+    offeredTo_.Reset();
     eng::UiButton* button = OpenButton();
     if (!button) return;
     button->OnClick.Clear();

@@ -35,6 +35,7 @@ public:
 
     void Describe(eng::Fields& f) override;
     void OnEnable() override;
+    void OnUpdate() override;
     void OnTriggerEnter(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;
 
@@ -46,6 +47,9 @@ private:
     eng::Routine Open();
     void Gone();
     void OfferButton(bool shown);
+
+    eng::Ref<eng::Object> offeredTo_;  ///< The hero standing at it while the button is offered.
+    bool offered_ = false;
 };
 
 }  // namespace OpenWorldZorv

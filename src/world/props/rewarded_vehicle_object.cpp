@@ -54,11 +54,20 @@ void RewardedVehicleObject::OnDestroy() {
 
 void RewardedVehicleObject::OnTriggerEnter(eng::Collider& other) {
     if (!isRewarded || playerInsideTrigger_) return;
-    if (!other.GetInParent<QM_Core::PlayerController>(true)) return;
+    auto* hero = other.GetInParent<QM_Core::PlayerController>(true);
+    if (!hero) return;
     if (!vehicleSwitchManager_) vehicleSwitchManager_.Reset(PlayerVehicleSwitchManagerZorv::instance());
     if (!vehicleSwitchManager_) return;
     playerInsideTrigger_ = true;
+    hero_.Reset(&hero->object());
     ShowRewardedBtn();
+}
+
+void RewardedVehicleObject::OnUpdate() {
+    // A hero who gets into another vehicle here is switched off, which raises no exit; the offer leaves with him.
+    if (!playerInsideTrigger_ || (hero_ && hero_->activeInHierarchy())) return;
+    playerInsideTrigger_ = false;
+    HideRewardedBtn();
 }
 
 void RewardedVehicleObject::OnTriggerExit(eng::Collider& other) {
@@ -123,6 +132,10 @@ void RewardedVehicleObject::OnVehicleEnter() {
     HideRewardedBtn();
     if (eng::Object* owner = driveSource ? driveSource->Owner() : nullptr) owner->SetParent(nullptr, true);
     object().SetActive(false);
+}
+
+eng::Routine RewardedVehicleObject::StartRoutine() {
+    co_await eng::Seconds(kStartWait);
 }
 
 }  // namespace OpenWorldZorv

@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 
 namespace eng {
 class Collider;
@@ -21,6 +22,8 @@ namespace OpenWorldZorv {
 
 class RewardedVehicleObject : public eng::Component {
 public:
+    static constexpr float kStartWait = 0.5f;  ///< s of game time.
+
     /// The object whose component drives the vehicle; read at start unless driveSource is set.
     eng::Ref<eng::Object> DriveSourceVehicle;
     eng::Ref<IDriveSource> driveSource;
@@ -33,6 +36,7 @@ public:
 
     void Describe(eng::Fields& f) override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
     void OnTriggerEnter(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;
@@ -43,6 +47,9 @@ public:
     void WatchVideoToGetVehicle();
     void OnVideoWatched();
     void OnVehicleEnter();
+    /// Half a second's wait, and nothing more.
+    eng::Routine StartRoutine();
+    using eng::Component::StartRoutine;
 
     bool playerInsideTrigger() const { return playerInsideTrigger_; }
     VehicleTriggerCollider* triggerCollider() const { return triggerCollider_.Get(); }
@@ -54,6 +61,7 @@ private:
     eng::Ref<PlayerVehicleSwitchManagerZorv> vehicleSwitchManager_;
     eng::Ref<eng::UiButton> cachedRewardedBtn_;
     eng::Ref<VehicleTriggerCollider> triggerCollider_;
+    eng::Ref<eng::Object> hero_;  ///< Who is inside the trigger, while someone is.
     bool playerInsideTrigger_ = false;
     bool subscribed_ = false;
 };

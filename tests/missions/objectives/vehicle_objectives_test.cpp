@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/player/player_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
@@ -9,6 +11,7 @@
 #include "missions/objectives/player_trigger.h"
 #include "missions/objectives/player_vehicle_manager.h"
 #include "missions/support/mission_fixture.h"
+#include "support/log_capture.h"
 #include "vehicles/switching/i_drive_source.h"
 
 namespace {
@@ -143,6 +146,33 @@ TEST_F(PickAndParkTest, TakingTheMarkedCarAndParkingItCompletesTheMission) {
     GameManagerZorv::OnMissionEndEvent.Remove(watch);
 }
 
+TEST_F(PickAndParkTest, AVehicleTakenBeforeTheStepBeganCountsAsItStarts) {
+    struct Case {
+        const char* what;
+        bool specific, inMarkedCar, inOtherCar, completes;
+    };
+    for (Case c : {Case{"in the marked car", true, true, false, true},
+                   Case{"in another car, the marked one asked for", true, false, true, false},
+                   Case{"in any car", false, false, true, true}, Case{"on foot", false, false, false, false}}) {
+        pick->ResetObjectives();
+        m.players->vehicle.Reset();
+        pick->requireSpecificVehicle = c.specific;
+        pick->vehicleData.instantiateOnMissionStart = true;
+        pick->InitializeObjective();
+        eng::Object& other = Car("Other");
+        eng::Object* car = c.inMarkedCar ? Spawned() : c.inOtherCar ? &other : nullptr;
+        if (car) {
+            car->Get<StandInVehicle>()->driven = true;
+            m.players->vehicle = car;
+        }
+        m.s.Frame();
+        pick->StartObjective();
+        EXPECT_EQ(pick->IsCompleted(), c.completes) << c.what;
+        EXPECT_EQ(pick->vehicleEntered, c.completes) << c.what;
+        m.s.world.Destroy(other);
+    }
+}
+
 TEST_F(PickAndParkTest, AnEarlyArrivalAtTheParkingNeitherParksNorCompletes) {
     drop = &m.s.Create("AnyCarDrop").Add<CarDropObjective>();
     drop->parkingTrigger = parking;
@@ -157,6 +187,38 @@ TEST_F(PickAndParkTest, AnEarlyArrivalAtTheParkingNeitherParksNorCompletes) {
     parking->OnTriggerEnter(*car.GetInChildren<eng::SphereCollider>());
     EXPECT_TRUE(drop->IsCompleted());
     EXPECT_TRUE(car.Get<eng::RigidBody>()->isKinematic);
+}
+
+TEST_F(PickAndParkTest, TheMarkerStandsTurnedAsMadeAndAWrongArrivalTakesItAwayLeavingTheStepOpen) {
+    eng::test::LogCapture log;
+    m.s.AddContent("missions/Spot", R"({"name": "Spot", "rotation": [0, 90, 0]})");
+    const eng::Quat made = m.s.Instantiate("missions/Spot")->transform().rotation();
+    parking->transform().SetPosition(eng::Vec3(20, 0, 4));
+    eng::Object& car = Car();
+    car.Get<StandInVehicle>()->driven = true;
+    for (bool running : {false, true}) {
+        SCOPED_TRACE(running ? "a mission running, the car not its picked one" : "no mission running");
+        if (running) mission->object().SetActive(true);
+        log.lines.clear();
+        auto& specific = m.s.Create("SpecificDrop").Add<CarDropObjective>();
+        specific.isRequiredCarFromPickObjective = true;
+        specific.parkingTrigger = parking;
+        specific.ParkingParticle = "missions/Spot";
+        specific.particleOffset = eng::Vec3(0, 0.05f, 0);
+        specific.SetEnabled(false);
+        specific.SetEnabled(true);
+        specific.StartObjective();
+        eng::Object* marker = specific._parkingParticle.Get();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->transform().position(), eng::Vec3(20, 0.05f, 4));
+        EXPECT_NEAR(std::abs(glm::dot(marker->transform().rotation(), made)), 1, 1e-5f);
+        parking->OnTriggerEnter(*car.GetInChildren<eng::SphereCollider>());
+        EXPECT_FALSE(specific.IsCompleted());
+        EXPECT_EQ(specific._parkingParticle.Get(), nullptr) << "every arrival that is looked at takes the marker";
+        EXPECT_EQ(log.Has("Mission controller instance not found"), !running);
+        m.s.world.Destroy(specific.object());
+        m.s.Frame();
+    }
 }
 
 TEST_F(PickAndParkTest, LosingTheCarUndrivenFailsButNotOnceTheMissionIsOverOrReset) {

@@ -6,7 +6,7 @@
 
 #include "common/ports/current_player.h"
 #include "common/ports/port.h"
-#include "common/ports/vehicle_ports.h"
+#include "common/ports/velocity_guard.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_capsule.h"
 #include "engine/physics/physics.h"
@@ -22,23 +22,15 @@ namespace {
 using eng::Object;
 
 /// Who the player is, as the scene's player manager would answer.
-class Players : public eng::Component, public ICurrentPlayer, public IVehicleEntryListener {
+class Players : public eng::Component, public ICurrentPlayer {
 public:
     eng::Ref<Object> hero, current;
-    std::vector<Object*> entered;
 
-    void OnCreate() override {
-        Port<ICurrentPlayer>::Register(*this);
-        Port<IVehicleEntryListener>::Register(*this);
-    }
-    void OnDestroy() override {
-        Port<ICurrentPlayer>::Unregister(*this);
-        Port<IVehicleEntryListener>::Unregister(*this);
-    }
+    void OnCreate() override { Port<ICurrentPlayer>::Register(*this); }
+    void OnDestroy() override { Port<ICurrentPlayer>::Unregister(*this); }
     Object* CurrentPlayer() override { return current.Get(); }
     Object* CurrentSuperHero() override { return hero.Get(); }
     void SetCurrentPlayer(Object* player) override { current.Reset(player); }
-    void NotifyVehicleEntered(Object* vehicle) override { entered.push_back(vehicle); }
 };
 
 /// A vehicle that only counts what the switch asks of it.
@@ -68,6 +60,13 @@ public:
         transform().SetPose(position, rotation);
     }
     void SnapToEdgeCrouch() override {}
+};
+
+/// The hero's speed guard, which the switch switches on again when he gets out.
+class SpeedGuard : public eng::Component, public IVelocityGuard {
+public:
+    void Reset() override {}
+    void ResetVelocityBeforeForce() override {}
 };
 
 /// A handler that passes entry and exit on to the vehicle and shows its camera while driving.
@@ -156,8 +155,10 @@ struct SwitchScene : eng::test::SceneFixture {
 
 TEST(PlayerVehicleSwitchManagerZorv, GetsInWithGAndOutWithE) {
     SwitchScene s;
+    auto& guard = s.hero->Add<SpeedGuard>();
     s.vehicleSwitch->DetectVehicle(s.car);
     s.Tap(eng::Key::G);
+    guard.SetEnabled(false);
     EXPECT_EQ(s.car->enters, 1);
     EXPECT_FALSE(s.hero->activeSelf());
     EXPECT_EQ(s.hero->transform().parent(), s.car->seat.Get()) << "seated";
@@ -166,7 +167,6 @@ TEST(PlayerVehicleSwitchManagerZorv, GetsInWithGAndOutWithE) {
     EXPECT_FALSE(s.heroCamera->activeSelf());
     EXPECT_EQ(s.vehicleSwitch->CurrentCamera(), s.handler->CameraObj.Get());
     EXPECT_EQ(s.vehicleSwitch->CurrentCameraType(), PlayerVehicleType::Car);
-    EXPECT_EQ(s.players->entered, std::vector<Object*>{&s.car->object()}) << "missions hear of the entry";
 
     s.car->object().transform().SetPose({60, 0, 10}, eng::Euler({170, 40, 10}));  // Overturned.
     s.Tap(eng::Key::E);
@@ -174,6 +174,7 @@ TEST(PlayerVehicleSwitchManagerZorv, GetsInWithGAndOutWithE) {
     EXPECT_TRUE(s.hero->activeSelf());
     EXPECT_EQ(s.hero->transform().parent(), nullptr);
     EXPECT_TRUE(s.hero->Get<eng::CharacterCapsule>()->enabled());
+    EXPECT_TRUE(guard.enabled()) << "his speed guard is back on";
     eng::Vec3 exitAt = s.car->exit->position();
     EXPECT_NEAR(eng::Distance(s.hero->transform().position(), exitAt), 0, 1e-3f);
     EXPECT_LT(eng::Angle(s.hero->transform().up(), eng::kUp), 0.01f) << "he stands upright, whatever the car";

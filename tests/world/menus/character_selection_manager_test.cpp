@@ -14,7 +14,8 @@ namespace {
 
 using eng::test::SceneFixture;
 
-// Two heroes; the Gangster's skins are free, 300 cash or 3 videos, and 200 cash with no video count.
+// Two heroes; the Gangster's skins are free, 300 cash or 3 videos, and 200 cash with no video count; the Krovel's
+// are free and 100 cash.
 constexpr const char* kScreen = R"({
     "name": "Screen",
     "components": {"CharacterSelectionManagerZorv": {
@@ -24,14 +25,15 @@ constexpr const char* kScreen = R"({
         "Heros": [
             {"skinChanger": "Gangster", "characterType": "Gangster", "SkinDatas": [
                 {"SkinIndex": 0}, {"SkinIndex": 1, "SkinPrice": 300, "VideoCount": 3}, {"SkinIndex": 2, "SkinPrice": 200}]},
-            {"skinChanger": "Krovel", "characterType": "Krovel", "SkinDatas": [{"SkinIndex": 0}]}]}},
+            {"skinChanger": "Krovel", "characterType": "Krovel", "SkinDatas": [
+                {"SkinIndex": 0}, {"SkinIndex": 1, "SkinPrice": 100}]}]}},
     "children": [
         {"name": "Gangster", "components": {"CharacterSkinChanger": {"character": "Gangster", "skins": [
             {"skinName": "Street", "items": ["Street"]}, {"skinName": "Midnight", "items": ["Midnight"]},
             {"skinName": "Gold", "items": ["Gold"]}]}},
          "children": [{"name": "Street"}, {"name": "Midnight", "active": false}, {"name": "Gold", "active": false}]},
         {"name": "Krovel", "components": {"CharacterSkinChanger": {"character": "Krovel", "skins": [
-            {"skinName": "Crimson", "items": []}]}}},
+            {"skinName": "Crimson", "items": []}, {"skinName": "Iron", "items": []}]}}},
         {"name": "Select", "components": {"UiButton": {}}},
         {"name": "Buy", "components": {"UiButton": {}}},
         {"name": "Watch", "components": {"UiButton": {}}},
@@ -87,8 +89,8 @@ TEST(CharacterSelection, AHeroShowsWithOneButtonPerSkinAndItsEquippedSkinPreview
     screen.menu->SelectCharacter(PlayerType::Krovel);
     s.Frame();
     EXPECT_FALSE(screen.Shown("Gangster"));
-    EXPECT_EQ(screen.menu->activeBtns().size(), 1u);
-    EXPECT_EQ(screen.root->Find("Row")->children().size(), 1u);
+    EXPECT_EQ(screen.menu->activeBtns().size(), 2u);
+    EXPECT_EQ(screen.root->Find("Row")->children().size(), 2u);
 }
 
 TEST(CharacterSelection, BuyingNeedsThePriceAndEquipsWhatWasBought) {
@@ -106,6 +108,22 @@ TEST(CharacterSelection, BuyingNeedsThePriceAndEquipsWhatWasBought) {
         EXPECT_EQ(screen.prefs().GetInt("Gangster_SelectedSkin"), bought ? 1 : 0);
         EXPECT_EQ(screen.Buttons(), bought ? "Select " : "Buy Watch Price Progress ");
     }
+}
+
+TEST(CharacterSelection, AHeroWhoseStoredSkinIsNoneOfHisShowsHisFirstNotTheLastHerosPreview) {
+    SceneFixture s;
+    Screen screen(s);
+    PlayerEconomyManager::UpdateCash(s.world, 1000);
+    screen.menu->SelectCharacter(PlayerType::Gangster);
+    screen.menu->SkinSelect(1);
+    screen.prefs().SetInt("Krovel_SelectedSkin", 9);
+    screen.menu->SelectCharacter(PlayerType::Krovel);
+    EXPECT_EQ(screen.menu->previewIndex(), 0);
+    EXPECT_EQ(screen.Buttons(), "Select ");
+    screen.menu->OnBuyClicked();
+    EXPECT_EQ(PlayerEconomyManager::CurrentCash(s.world), 1000) << "nothing previewed here was bought";
+    EXPECT_EQ(screen.prefs().GetInt("Krovel_Owned_1"), 0);
+    EXPECT_EQ(screen.prefs().GetInt("Krovel_SelectedSkin"), 9) << "a preview stores nothing";
 }
 
 TEST(CharacterSelection, SkinZeroIsNeverSoldAndEquippingStoresThePreview) {

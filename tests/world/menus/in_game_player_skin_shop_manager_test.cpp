@@ -22,6 +22,7 @@ using eng::Object;
 struct ShopScene : eng::test::SceneFixture {
     InGamePlayerSkinShopManager* shop = nullptr;
     CharacterSkinChanger* skins = nullptr;
+    PlayerManager* players = nullptr;
     Object* hero = nullptr;
     Object* camera = nullptr;
     Object* panel = nullptr;
@@ -33,7 +34,7 @@ struct ShopScene : eng::test::SceneFixture {
     ShopScene() {
         world.AddModule(std::make_unique<eng::Tweens>(world));
         world.prefs().SetInt("Gangster_Owned_3", 1);  // bought in the menu
-        auto& players = Create("Players").Add<PlayerManager>();
+        players = &Create("Players").Add<PlayerManager>();
         hero = &CreateInactive("Hero");
         hero->transform().SetPosition({4, 0, 2});
         Object& rig = Create("Rig", hero);
@@ -44,7 +45,7 @@ struct ShopScene : eng::test::SceneFixture {
             skins->skins.push_back({"Skin", {eng::Ref<Object>(skinObjects.back())}});
         }
         hero->SetActive(true);
-        players.SetCurrentPlayer(hero);
+        players->SetCurrentPlayer(hero);
         camera = &Create("Camera");
         camera->transform().SetPose({4, 3, -3}, eng::AngleAxis(20, eng::kRight));
 
@@ -154,6 +155,18 @@ TEST(InGamePlayerSkinShopManager, TheGameStaysFrozenFromOpeningUntilTheCameraHas
     EXPECT_NEAR(glm::distance(s.camera->transform().position(), before), 0, 1e-3f);
     s.shop->CloseSkinShop();
     EXPECT_EQ(s.world.time().timeScale, 1) << "closing twice does nothing";
+}
+
+TEST(InGamePlayerSkinShopManager, WithNoCurrentPlayerItOpensWhereTheCameraIsAndLeavesItThere) {
+    ShopScene s;
+    s.players->SetCurrentPlayer(nullptr);
+    const eng::Vec3 before = s.camera->transform().position();
+    s.shop->OpenSkinShop();
+    EXPECT_TRUE(s.panel->activeSelf());
+    s.shop->CloseSkinShop();
+    s.Step(0.7);
+    EXPECT_EQ(s.world.time().timeScale, 1);
+    EXPECT_NEAR(glm::distance(s.camera->transform().position(), before), 0, 1e-3f);
 }
 
 }  // namespace

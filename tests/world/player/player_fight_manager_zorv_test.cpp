@@ -9,6 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "melee/combat_core/fighter_fixture.h"
+#include "traversal/grappling/grappling_hook_controller.h"
 
 namespace {
 
@@ -58,6 +59,9 @@ TEST(PlayerFightManagerZorv, AHitShowsItsNumberAndADeathItsWordOverTheObject) {
 TEST(PlayerFightManagerZorv, TheWebRunsFromTheHandToWhereTheTargetWasAndFadesInASecond) {
     FightFeedbackFixture f;
     FighterCore& hero = f.MakeFighter("Thrower");
+    auto& hook = hero.object().Add<QM_GrapplingSystem::GrapplingHookController>();
+    hook.SetEnabled(false);  // only its rope's colour is wanted here
+    hook.ropeMaterial = {0.12f, 0.13f, 0.17f, 1};
     FighterCore& thug = f.MakeFighter("Thug");
     thug.transform().SetPosition({0, 0, 6});
     f.Frames(2);
@@ -78,6 +82,9 @@ TEST(PlayerFightManagerZorv, TheWebRunsFromTheHandToWhereTheTargetWasAndFadesInA
     thug.transform().SetPosition({3, 0, 6});
     f.Step(0.5);
     EXPECT_NEAR(line->startColor.a, 0.5f, 0.05f);
+    EXPECT_EQ(line->endColor, line->startColor);
+    EXPECT_EQ(line->startColor.r, 0.12f) << "drawn in the thrower's rope colour";
+    EXPECT_EQ(line->startColor.b, 0.17f);
     EXPECT_EQ(line->positions[1], eng::Vec3(0, 1, 6));
     f.Step(0.55);
     EXPECT_EQ(f.world.Find("WebLine"), nullptr);

@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "support/log_capture.h"
 #include "support/scene_fixture.h"
+#include "traversal/parkour/parkour_controller.h"
 
 namespace {
 
@@ -123,6 +124,23 @@ TEST(PlayerVelocityController, DampsASideHitAboveFiveAndCancelsARiseUnderACeilin
         f.guard->Reset();
         EXPECT_NEAR(f.Fly({0, 2, 0}).y, -2 * kDt, 1e-4) << "moving up: the frame's rise is cancelled";
     }
+}
+
+TEST(PlayerVelocityController, LeavesAParkourMoveAlongAWallUndamped) {
+    GuardFixture f;
+    f.Block({1.0f, 10, 0}, {1, 10, 4});
+    auto& parkour = f.body->Add<QM_ParkourSystem::ParkourController>();
+    f.guard->parkourController.Reset(&parkour);
+    parkour.InAction = true;  // a wall run, say
+    f.capsule->Move({0.5f, 0, 0});
+    ASSERT_EQ(f.capsule->collisionFlags(), uint32_t(eng::kCollidedSides));
+    f.guard->Reset();
+    EXPECT_NEAR(f.Fly({0, 0, 6}).z, 0, 1e-5) << "the move's own speed along the wall is kept";
+
+    parkour.InAction = false;
+    f.capsule->Move({0.1f, 0, 0});
+    f.guard->Reset();
+    EXPECT_NEAR(f.Fly({0, 0, 6}).z, -0.5f * 6 * kDt, 1e-4) << "once the move is over, a wall hit is damped again";
 }
 
 TEST(PlayerVelocityController, LogsAScrapeAlongAWallOnceWhenItStarts) {
