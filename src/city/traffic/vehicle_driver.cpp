@@ -176,8 +176,10 @@ void VehicleDriver::Speed(int v, float dt) {
 
     drive.gear = request.TargetGear();
     if (drive.gear < 0) {
-        // Stopped first at full brake, then backing.
-        speed = speed > 0 ? eng::MoveTowards(speed, 0, fullBrake * dt)
+        // Stopped first, then backing. The stop is as hard as the request asks and at least a full brake: a car
+        // that sees a wall late must still stop short of it, for nothing else will.
+        float strength = std::max(1.0f, request.BrakePercent);
+        speed = speed > 0 ? eng::MoveTowards(speed, 0, strength * fullBrake * dt)
                           : eng::MoveTowards(speed, -std::min(kReverseSpeed, limit), pull * dt);
     } else if (drive.gear == 0) {
         speed = eng::MoveTowards(speed, 0, fullBrake * dt);
