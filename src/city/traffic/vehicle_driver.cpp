@@ -89,12 +89,23 @@ void VehicleDriver::FollowPath(int v) {
             target->_stop ? eng::Dot(aim - front, eng::Normalized(along)) < -kOverrun : eng::Dot(aim - at, along) < 0;
         bool reached = passed || (!target->_stop && eng::Distance(at, aim) < kReach);
         if (!reached) break;
+        // The lane ends here (a dead end, or every way on closed): the car stops at its last waypoint rather than
+        // forgetting it and driving on into whatever lies beyond.
+        if (info.path().size() == 1 && !CanGoOn(v)) break;
         BlinkType blink = target->_blinkType;
         info.PassActiveWaypoint();
         _manager->ExtendPath(v);
         if (blink != BlinkType::None) vehicles.Blinkers(v).UpdateBlinkers(blink);
         info.PathChanged();
     }
+}
+
+bool VehicleDriver::CanGoOn(int v) {
+    MovementInfo& info = _manager->allVehiclesData()->Movement(v);
+    _manager->ExtendPath(v);
+    if (info.path().size() < 2) return false;
+    info.PathChanged();
+    return true;
 }
 
 float VehicleDriver::Steer(int v, float dt) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "city/traffic/behaviours/avoid_reverse.h"
+#include "city/traffic/behaviours/no_waypoints.h"
 #include "city/traffic/behaviours/stop_in_distance.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -46,6 +47,25 @@ TEST(TrafficObstacles, ACarStopsShortOfWhatMovesAndBacksAwayFromWhatIsFixed) {
             EXPECT_GT(t.at(0).x, 82) << "and drives on once it has gone";
         }
     }
+}
+
+TEST(TrafficObstacles, WhereTheLaneEndsTheCarStopsAtItsLastWaypointAndGoesOnOnceItLeadsOnAgain) {
+    TrafficFixture t;
+    t.data->Get(10)->_neighbors.clear();  // 100 m along the south side
+    ASSERT_TRUE(t.Start(1));
+    t.manager().ActivateVehicle(0, 2);
+    bool seen = false;
+    for (int i = 0; i < 60 * 20; ++i) {
+        t.s.Frame();
+        seen |= t.Active(0, NoWaypoints::kName);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_NEAR(t.speed(0), 0, 0.05f);
+    EXPECT_NEAR(t.car(0).GetFrontPosition().x, t.points[10].x, 1.5f);
+    t.data->Get(10)->_neighbors = {11};
+    t.s.Step(4);
+    EXPECT_FALSE(t.Active(0, NoWaypoints::kName));
+    EXPECT_GT(t.at(0).x, 124) << "on its way again";
 }
 
 }  // namespace
