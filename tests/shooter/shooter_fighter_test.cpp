@@ -6,6 +6,7 @@
 
 #include "core/items/item_equipper.h"
 #include "engine/data/content_library.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "melee/combat_core/fighter_core.h"
@@ -117,6 +118,24 @@ TEST_F(ArmedMan, ASpentThrowableIsPutAwayAtOnceAndNeverShownInTheHand) {
     s.Step(1);
     EXPECT_EQ(equipper->EquippedItem, nullptr);
     EXPECT_FALSE(heldObject->activeSelf());
+}
+
+TEST_F(ArmedMan, AThrownGrenadeLeavesTheHandOnItsArcThroughTheThrowersOwnBones) {
+    Equip<ThrowableItem>("shooter/weapons/ImpactGrenade");
+    ThrowableItemObject* held = shooter->CurrentThrowableItemObject();
+    ASSERT_NE(held, nullptr);
+    AimReady();
+    ShooterAmmoObject* grenade = held->CurrentEquippedAmmo.Get();
+    ASSERT_NE(grenade, nullptr);
+    ASSERT_NE(grenade->rigidBody.Get(), nullptr);
+    // Thrown back over his shoulder, it starts inside the bodies of his own arm.
+    const eng::Vec3 target = man->transform().position() + eng::Vec3(0, 0, -8);
+    shooter->ThrowItem(target);
+    const eng::Vec3 launched = grenade->rigidBody->velocity();
+    s.Step(0.1);
+    const eng::Vec3 now = grenade->rigidBody->velocity();
+    EXPECT_NEAR(now.x, launched.x, 0.05f);
+    EXPECT_NEAR(now.z, launched.z, 0.05f);
 }
 
 }  // namespace
