@@ -34,8 +34,6 @@ namespace OpenWorldZorv {
 namespace {
 eng::ComponentRegistration<CivillianNPC> registration("CivillianNPC");
 
-constexpr float kFleeAnimationSpeed = 5;  // The animator's "Speed" while fleeing; the blend clamps it to a run.
-
 Trov::PedestrianSystem::Internal::AllPedestrians* Pool() {
     auto* manager = Trov::PedestrianSystem::Internal::PedestrianManager::Existing();
     return manager ? manager->GetAllPedestrians() : nullptr;
@@ -147,7 +145,8 @@ eng::Routine CivillianNPC::AnimateFlight() {
         eng::Animator* animator = animator_.Get();
         eng::NavAgent* agent = agent_.Get();
         if (animator && agent) {
-            animator->SetFloat("Speed", kFleeAnimationSpeed * agent->speed / std::max(_fleeSpeed, 1e-3f));
+            // The speed it was told to run at, not how fast it goes now: the blend clamps it to a run.
+            animator->SetFloat("Speed", agent->speed);
             animator->SetFloat("Angle", 0);
         }
         co_await eng::NextFrame();

@@ -76,7 +76,6 @@ private:
     eng::Routine Flee();
     eng::Routine AnimateFlight();
     eng::Routine CheckDistance();
-    eng::Routine FinishReplica();
 
     std::vector<eng::RigidBody*> ragdollBodies_;
     eng::Ref<eng::Animator> animator_;

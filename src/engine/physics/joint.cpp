@@ -71,9 +71,8 @@ void Joint::OnDisable() {
     }
 }
 
-void Joint::Connect(PhysicsWorld& w) {
-    JointSlot* s = FindSlot(w, *this);
-    if (!s) return;
+void Joint::Connect(PhysicsWorld& w, JointSlot& slot) {
+    JointSlot* s = &slot;
     RigidBody* own = Get<RigidBody>();
     BodySlot* a = own ? SlotOf(*own) : nullptr;
     BodySlot* b = connectedBody ? SlotOf(*connectedBody) : nullptr;

@@ -9,6 +9,7 @@ namespace eng {
 
 class RigidBody;
 struct PhysicsWorld;
+struct JointSlot;
 
 enum class JointKind {
     Fixed,  ///< No relative motion.
@@ -35,8 +36,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Builds the constraint once both bodies are in the simulation; the physics calls this before each step.
-    void Connect(PhysicsWorld& world);
+    /// Builds the constraint once both bodies are in the simulation; the physics calls this before each step,
+    /// with this joint's own record.
+    void Connect(PhysicsWorld& world, JointSlot& slot);
 
 private:
     bool refused_ = false;  ///< Said once, not every step.

@@ -231,6 +231,7 @@ ColliderSlot* PhysicsWorld::AddCollider(Collider& c) {
     c.slot_ = &s;
     s.watch = int(watches.size());
     watches.push_back({s.transform, s.transform->version(), &s});
+    Watch(*s.transform, nullptr, &s);
     if (c.isTrigger && s.shape->isConvex()) triggers.push_back(&s);
     s.index = int(colliders.size());
     colliders.push_back(std::move(slot));
@@ -238,7 +239,7 @@ ColliderSlot* PhysicsWorld::AddCollider(Collider& c) {
     if (BodySlot* b = FindBodyFor(c)) {
         s.body = b;
         b->colliders.push_back(&s);
-        b->shapeDirty = true;
+        MarkShapeDirty(*b);
     } else {
         AddToWorld(s);
     }
@@ -291,6 +292,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     watches[s->watch] = watches.back();
     watches[s->watch].slot->watch = s->watch;
     watches.pop_back();
+    Unwatch(*s->transform, nullptr, s);
     c.slot_ = nullptr;
     int at = s->index;
     std::swap(colliders[at], colliders.back());
@@ -313,8 +315,10 @@ BodySlot* PhysicsWorld::AddBody(RigidBody& rb) {
     b.body->setUserIndex(int(SlotKind::Body));
     b.body->setDamping(0, 0);
     rb.slot_ = &b;
+    b.index = int(bodies.size());
     bodies.push_back(std::move(slot));
     bodiesSorted = false;
+    Watch(*b.transform, &b, nullptr);
     AttachColliders(b);
     return &b;
 }
@@ -327,14 +331,14 @@ void PhysicsWorld::AttachColliders(BodySlot& b) {
         if (!s || s->body == &b || FindBodyFor(*c) != &b) continue;
         if (s->body) {
             std::erase(s->body->colliders, s);
-            s->body->shapeDirty = true;
+            MarkShapeDirty(*s->body);
         }
         RemoveFromWorld(*s);
         s->body = &b;
         b.colliders.push_back(s);
     }
     std::sort(b.colliders.begin(), b.colliders.end(), [](auto* x, auto* y) { return x->order < y->order; });
-    b.shapeDirty = true;
+    MarkShapeDirty(b);
 }
 
 void PhysicsWorld::RemoveBody(RigidBody& rb) {
@@ -354,12 +358,52 @@ void PhysicsWorld::RemoveBody(RigidBody& rb) {
         if (BodySlot* other = FindBodyFor(*s->collider)) {
             s->body = other;
             other->colliders.push_back(s);
-            other->shapeDirty = true;
+            MarkShapeDirty(*other);
         } else {
             AddToWorld(*s);
         }
     }
+    std::erase(dirtyBodies, b);
+    Unwatch(*b->transform, b, nullptr);
     std::erase_if(bodies, [b](auto& p) { return p.get() == b; });
+    IndexBodies();
+}
+
+void PhysicsWorld::Watch(Transform& t, BodySlot* body, ColliderSlot* collider) {
+    scene = &t.object().world();
+    Watched& w = watched[&t];
+    if (body) w.bodies.push_back(body);
+    if (collider) w.colliders.push_back(collider);
+    t.AddWatcher();
+}
+
+void PhysicsWorld::Unwatch(Transform& t, BodySlot* body, ColliderSlot* collider) {
+    auto it = watched.find(&t);
+    if (it == watched.end()) return;
+    Watched& w = it->second;
+    if (body) std::erase(w.bodies, body);
+    if (collider) std::erase(w.colliders, collider);
+    if (w.bodies.empty() && w.colliders.empty()) watched.erase(it);
+    t.RemoveWatcher();
+}
+
+void PhysicsWorld::IndexBodies() {
+    for (size_t i = 0; i < bodies.size(); ++i)
+        bodies[i]->index = int(i);
+}
+
+void PhysicsWorld::MarkShapeDirty(BodySlot& b) {
+    if (!b.shapeDirty) dirtyBodies.push_back(&b);
+    b.shapeDirty = true;
+}
+
+void PhysicsWorld::RebuildDirtyBodies() {
+    if (dirtyBodies.empty()) return;
+    // In the order of the list of bodies, as ever: the solver's own lists follow the order bodies join it in.
+    std::sort(dirtyBodies.begin(), dirtyBodies.end(), [](auto* x, auto* y) { return x->index < y->index; });
+    for (BodySlot* b : dirtyBodies)
+        if (b->shapeDirty) RebuildBody(*b);
+    dirtyBodies.clear();
 }
 
 void PhysicsWorld::Reshape(ColliderSlot& s, const ShapeDesc& desc) {
@@ -380,6 +424,7 @@ void PhysicsWorld::SortBodies() {
         b->depth = Depth(*b->transform);
     std::stable_sort(bodies.begin(), bodies.end(),
                      [](auto& x, auto& y) { return x->depth != y->depth ? x->depth < y->depth : x->order < y->order; });
+    IndexBodies();
     bodiesSorted = true;
 }
 
@@ -495,15 +540,27 @@ void PhysicsWorld::Sync() {
     AddPending();
     for (CharacterCapsule* c : capsules)
         c->RefreshShape();
-    for (auto& b : bodies)
-        if (b->shapeDirty) RebuildBody(*b);
+    RebuildDirtyBodies();
     uint64_t changes = Transform::ChangeCount();
     if (changes == seenChangeCount) return;
     SortBodies();
-    for (auto& b : bodies) {
-        uint64_t v = b->transform->version();
-        if (v == b->version) continue;
-        b->version = v;
+    // Only the transforms that moved since the last look are read, in the order of the lists they are in, as a walk
+    // over every body and collider would meet them.
+    movedBodies.clear();
+    movedWatches.clear();
+    if (scene) scene->TakeMovedTransforms(movedScratch);
+    for (Transform* t : movedScratch) {
+        if (!t) continue;
+        auto it = watched.find(t);
+        if (it == watched.end()) continue;
+        for (BodySlot* b : it->second.bodies)
+            if (b->version != t->version()) movedBodies.push_back(b);
+        for (ColliderSlot* s : it->second.colliders)
+            if (watches[s->watch].version != t->version()) movedWatches.push_back(s->watch);
+    }
+    std::sort(movedBodies.begin(), movedBodies.end(), [](auto* x, auto* y) { return x->index < y->index; });
+    for (BodySlot* b : movedBodies) {
+        b->version = b->transform->version();
         btTransform pose = ToBt(b->transform->position(), b->transform->rotation());
         b->body->setWorldTransform(pose * b->principal);
         b->body->setInterpolationWorldTransform(b->body->getWorldTransform());
@@ -511,7 +568,9 @@ void PhysicsWorld::Sync() {
         if (b->inWorld) world.updateSingleAabb(b->body.get());
         b->body->activate(true);
     }
-    for (size_t i = 0; i < watches.size(); ++i) {
+    std::sort(movedWatches.begin(), movedWatches.end());
+    for (int i : movedWatches) {
+        // A body rebuilt for an earlier collider's new scale has read its others too.
         uint64_t v = watches[i].transform->version();
         if (v == watches[i].version) continue;
         watches[i].version = v;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -16,6 +17,7 @@
 namespace eng {
 
 class CharacterCapsule;
+class World;
 class Joint;
 class RaycastWheel;
 
@@ -73,12 +75,13 @@ struct BodySlot {
     uint64_t version = 0;
     uint64_t order = 0;
     int depth = 0;
+    int index = -1;  ///< Index in PhysicsWorld::bodies.
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderSlot*> colliders;
     btTransform principal = btTransform::getIdentity();  ///< Centre of mass in the object's frame.
-    bool shapeDirty = true;
-    bool direct = false;  ///< One collider at the centre of mass: the body uses its shape itself.
+    bool shapeDirty = false;  ///< Listed in PhysicsWorld::dirtyBodies; set with MarkShapeDirty.
+    bool direct = false;      ///< One collider at the centre of mass: the body uses its shape itself.
     bool inWorld = false;
     // What was applied last, to notice switches made by writing the fields.
     bool kinematic = false, gravity = true, frozen = false, ccd = false;
@@ -183,8 +186,19 @@ struct PhysicsWorld {
         ColliderSlot* slot;
     };
     std::vector<Watch> watches;
+    /// What hangs on each watched transform, for the moved transforms its world lists.
+    struct Watched {
+        std::vector<BodySlot*> bodies;
+        std::vector<ColliderSlot*> colliders;
+    };
+    std::unordered_map<const Transform*, Watched> watched;
+    std::vector<Transform*> movedScratch;
+    std::vector<BodySlot*> movedBodies;
+    std::vector<int> movedWatches;
+    std::vector<BodySlot*> dirtyBodies;  ///< Whose compound is to be rebuilt, in no order.
     std::vector<ColliderSlot*> triggers;
     std::vector<std::unique_ptr<BodySlot>> bodies;  ///< Parents before children.
+    World* scene = nullptr;  ///< The world the watched transforms belong to, which lists those that move.
     std::vector<std::unique_ptr<JointSlot>> joints;
     std::vector<CharacterCapsule*> capsules;
     std::vector<RaycastWheel*> wheels;
@@ -221,6 +235,11 @@ struct PhysicsWorld {
     /// Gives a collider a new shape, in the world or in its body.
     void Reshape(ColliderSlot& s, const ShapeDesc& desc);
     void Sync();
+    void MarkShapeDirty(BodySlot& b);
+    void RebuildDirtyBodies();
+    void Watch(Transform& t, BodySlot* body, ColliderSlot* collider);
+    void Unwatch(Transform& t, BodySlot* body, ColliderSlot* collider);
+    void IndexBodies();
     /// Records the collider's transform as read.
     void Seen(ColliderSlot& s);
     void RebuildBody(BodySlot& b);

@@ -60,7 +60,7 @@ void Physics::StepPhysics(World& world, float dt) {
         w.ApplyBodySettings(*b);
     }
     for (auto& j : w.joints)
-        j->joint->Connect(w);
+        j->joint->Connect(w, *j);
     for (RaycastWheel* wheel : w.wheels)
         wheel->Simulate(*this, dt);
     for (auto& b : w.bodies) {

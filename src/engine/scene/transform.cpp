@@ -3,6 +3,7 @@
 #include "engine/data/fields.h"
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {
@@ -23,6 +24,7 @@ void Transform::MarkDirty() {
     // Descendants move too; their versions must change even when their cached matrices are already stale.
     ++version_;
     ++changeCount_;
+    if (watchers_ > 0 && movedSlot_ < 0) object().world().NoteMoved(*this);
     dirty_ = true;
     for (Object* child : object().children())
         child->transform().MarkDirty();

@@ -55,6 +55,10 @@ public:
     uint64_t version() const { return version_; }
     /// Counts every change of any transform in the process; when it has not moved, no version has.
     static uint64_t ChangeCount() { return changeCount_; }
+    /// Physics watches the transforms its colliders and bodies hang on. A watched transform that changes lists
+    /// itself with its world, once until the list is taken, so that a look after a few moves reads only those.
+    void AddWatcher() { ++watchers_; }
+    void RemoveWatcher() { --watchers_; }
 
     void Describe(Fields& fields) override;
 
@@ -69,6 +73,8 @@ private:
     mutable Mat4 world_{1};
     mutable bool dirty_ = true;
     uint64_t version_ = 1;
+    int watchers_ = 0;
+    int movedSlot_ = -1;  ///< Its place in the world's list of moved watched transforms, or -1.
     static inline uint64_t changeCount_ = 0;
 };
 

@@ -422,7 +422,22 @@ void World::DetachFromTheLiving(Object& o) {
             Destroy(*child);
         }
     if (o.parent_ && !o.parent_->freeing_) std::erase(o.parent_->children_, &o);
+    Transform& t = *o.transform_;
+    if (t.movedSlot_ >= 0) movedTransforms_[size_t(t.movedSlot_)] = nullptr;
+    t.movedSlot_ = -1;
     o.MarkDead();
+}
+
+void World::NoteMoved(Transform& t) {
+    t.movedSlot_ = int(movedTransforms_.size());
+    movedTransforms_.push_back(&t);
+}
+
+void World::TakeMovedTransforms(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(movedTransforms_);
+    for (Transform* t : out)
+        if (t) t->movedSlot_ = -1;
 }
 
 // Scenes

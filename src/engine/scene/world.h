@@ -128,9 +128,14 @@ public:
     /// Frees everything destroyed so far; the frame does this after end-of-frame waits.
     void FlushDestroyed();
 
+    /// Hands over the watched transforms that changed since the last call, each once, in the order they first
+    /// changed; one freed meanwhile is null. The physics module is the one taker.
+    void TakeMovedTransforms(std::vector<Transform*>& out);
+
 private:
     friend class Object;
     friend class Component;
+    friend class Transform;
 
     struct HookList {
         std::vector<Component*> items;  ///< Sorted by (order, creation); nullptr marks a removed one.
@@ -166,6 +171,7 @@ private:
     std::vector<Object*> CollectDoomed();
     void ForgetComponent(Component& c);
     void DetachFromTheLiving(Object& o);
+    void NoteMoved(Transform& t);
     void ScheduleCall(Component& c, std::string_view name, float seconds, float interval, std::function<void()> call);
     void CancelCalls(const Component& c, std::string_view name, bool all);
     bool HasCall(const Component& c, std::string_view name) const;
@@ -173,6 +179,7 @@ private:
     std::vector<Object*> objects_;  ///< Creation order; owned.
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    std::vector<Transform*> movedTransforms_;
     std::vector<DelayedDestroy> delayedDestroys_;
     HookList update_, fixed_, late_;
     std::vector<Component*> startQueue_, startBatch_;

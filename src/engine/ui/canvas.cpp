@@ -9,6 +9,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_module.h"
 #include "engine/ui/ui_rect.h"
 
 namespace eng {
@@ -27,6 +28,14 @@ void Canvas::Describe(Fields& f) {
 
 void Canvas::OnCreate() {
     if (!Get<UiRect>()) object().Add<UiRect>();
+}
+
+void Canvas::OnEnable() {
+    if (UiModule* ui = world().module<UiModule>()) ui->Register(*this);
+}
+
+void Canvas::OnDisable() {
+    if (UiModule* ui = world().module<UiModule>()) ui->Unregister(*this);
 }
 
 float Canvas::ScaleFor(Vec2 screenSize) const {

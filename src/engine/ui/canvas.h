@@ -25,6 +25,8 @@ public:
 
     void Describe(Fields& f) override;
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// Screen pixels per canvas unit for a screen of this many pixels.
     float ScaleFor(Vec2 screenSize) const;

@@ -52,15 +52,29 @@ void UiModule::SetScreenSize(Vec2 pixels) {
     screenSize_ = glm::max(pixels, Vec2(1));
 }
 
+void UiModule::Register(Canvas& canvas) {
+    if (std::find(enabledCanvases_.begin(), enabledCanvases_.end(), &canvas) == enabledCanvases_.end())
+        enabledCanvases_.push_back(&canvas);
+}
+
+void UiModule::Unregister(Canvas& canvas) {
+    std::erase(enabledCanvases_, &canvas);
+}
+
 void UiModule::Layout(World& world) {
     items_.clear();
     panels_.clear();
     std::vector<Canvas*>& canvases = canvases_;
-    canvases.clear();
-    world.FindComponents(canvases);
+    if (!canvasesFound_) {
+        canvasesFound_ = true;
+        world.FindComponents(canvases);
+        for (Canvas* c : canvases)
+            if (c->IsActiveAndEnabled()) Register(*c);
+    }
+    canvases = enabledCanvases_;
     std::erase_if(canvases, [](Canvas* c) {
         Object* parent = c->object().parent();
-        return !c->enabled() || (parent && parent->GetInParent<Canvas>());
+        return !c->IsActiveAndEnabled() || c->object().IsDestroyed() || (parent && parent->GetInParent<Canvas>());
     });
     // Instance ids are unique, so this order is total and needs no stable sort (which takes a buffer).
     std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {

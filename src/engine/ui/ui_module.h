@@ -68,6 +68,10 @@ public:
     void Layout(World& world);
     const std::vector<Item>& items() const { return items_; }
 
+    /// Canvases list themselves while enabled in an active object, so that the layout need not search the scene.
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+
     struct Hit {
         Object* target = nullptr;    ///< The topmost pointer target under the point.
         Object* receiver = nullptr;  ///< The object its events go to: it or a parent with a pointer handler.
@@ -111,6 +115,8 @@ private:
     std::vector<UiPanel*> panels_;      ///< Shown panels, as of the last layout.
     std::vector<UiGraphic*> graphics_;  ///< Scratch for the layout pass.
     std::vector<Canvas*> canvases_;     ///< Scratch for the layout pass: the root canvases in drawing order.
+    std::vector<Canvas*> enabledCanvases_;
+    bool canvasesFound_ = false;  ///< The scene has been searched once for canvases enabled before the module came.
     std::map<int, Pointer> pointers_;
     std::vector<Vec2> pendingTaps_;
     struct Overlay {

@@ -159,6 +159,47 @@ TEST(Queries, SeeTransformsMovedThisFrameAndHonourMasksAndTriggers) {
     EXPECT_EQ(hit.collider, &box);
 }
 
+TEST(Queries, SeeEveryMoveSinceTheLastOne) {
+    // Between two queries only what moved is read again: a parent and what it carries, a new scale, a body, one
+    // of two colliders on an object, and an object freed after moving.
+    PhysicsScene s;
+    RaycastHit hit;
+    auto ray = [&](Vec3 from) { return s.physics.Raycast(from, {0, 0, 1}, hit) ? hit.distance : -1.0f; };
+    Object& parent = s.Create("Parent");
+    auto& carried = s.Box({0, 0, 5}, {2, 2, 2}, Identity(), "Carried");
+    carried.object().SetParent(&parent);
+    EXPECT_NEAR(ray({0, 0, 0}), 4, 1e-4f);
+    parent.transform().SetPosition({0, 0, 3});
+    EXPECT_NEAR(ray({0, 0, 0}), 7, 1e-4f);
+    parent.transform().SetLocalScale(Vec3(2));  // the box is 4 m wide now, its middle at z = 13
+    EXPECT_NEAR(ray({0, 0, 0}), 11, 1e-4f);
+
+    RigidBody& body = s.BoxBody({10, 0, 5}, {2, 2, 2});
+    body.isKinematic = true;
+    EXPECT_NEAR(ray({10, 0, 0}), 4, 1e-4f);
+    body.transform().SetPosition({10, 0, 9});
+    EXPECT_NEAR(ray({10, 0, 0}), 8, 1e-4f);
+
+    auto& near = s.Box({20, 0, 5}, {2, 2, 2}, Identity(), "Pair");
+    auto& far = near.object().Add<SphereCollider>();
+    far.center = {0, 0, 10};
+    far.radius = 1;
+    far.Refresh();
+    EXPECT_NEAR(ray({20, 0, 0}), 4, 1e-4f);
+    near.SetEnabled(false);
+    near.transform().SetPosition({20, 0, 6});
+    EXPECT_NEAR(ray({20, 0, 0}), 15, 1e-4f);
+
+    auto& doomed = s.Box({30, 0, 5}, {2, 2, 2}, Identity(), "Doomed");
+    EXPECT_NEAR(ray({30, 0, 0}), 4, 1e-4f);
+    doomed.transform().SetPosition({30, 0, 7});
+    s.world.Destroy(doomed.object());
+    s.Step(PhysicsScene::kFrame);
+    carried.transform().SetLocalPosition({0, 0, 6});  // z = 15
+    EXPECT_LT(ray({30, 0, 0}), 0);
+    EXPECT_NEAR(ray({0, 0, 0}), 13, 1e-4f);
+}
+
 TEST(Queries, ThinProbesGetTheTrueSurfaceWithoutMargin) {
     PhysicsScene s;
     s.Box({0, 0, 0}, {4, 1, 4}, Euler({0, 30, 0}));

@@ -122,6 +122,36 @@ TEST_F(LookupTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     EXPECT_EQ(a.parent(), &parent);
 }
 
+TEST_F(LookupTest, WatchedTransformsThatMoveAreListedOnceInTheOrderTheyFirstMoved) {
+    Object& a = s.Create("a");
+    Object& child = s.Create("child", &a);
+    Object& b = s.Create("b");
+    Object& c = s.Create("c");
+    for (Object* o : {&a, &child, &c})
+        o->transform().AddWatcher();
+    std::vector<Transform*> moved;
+    s.world.TakeMovedTransforms(moved);
+    EXPECT_TRUE(moved.empty());
+
+    c.transform().SetPosition({1, 0, 0});
+    a.transform().SetPosition({2, 0, 0});  // carries its child
+    b.transform().SetPosition({3, 0, 0});  // not watched
+    c.transform().SetPosition({4, 0, 0});
+    s.world.TakeMovedTransforms(moved);
+    EXPECT_EQ(moved, (std::vector<Transform*>{&c.transform(), &a.transform(), &child.transform()}));
+    s.world.TakeMovedTransforms(moved);
+    EXPECT_TRUE(moved.empty());
+
+    // One freed after moving reads as null; one no longer watched is not listed.
+    c.transform().SetPosition({5, 0, 0});
+    a.transform().RemoveWatcher();
+    a.transform().SetLocalRotation(Euler({0, 90, 0}));
+    s.world.Destroy(c);
+    s.world.FlushDestroyed();
+    s.world.TakeMovedTransforms(moved);
+    EXPECT_EQ(moved, (std::vector<Transform*>{nullptr, &child.transform()}));
+}
+
 /// Loads an empty scene of the given name.
 class EmptyScenes : public SceneLoader {
 public:

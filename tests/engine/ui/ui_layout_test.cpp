@@ -36,6 +36,42 @@ INSTANTIATE_TEST_SUITE_P(Aspects, CanvasScale,
                                            ScreenCase{{2400, 1080}, 1.1180f}, ScreenCase{{1440, 1080}, 0.8660f},
                                            ScreenCase{{1, 1}, 0.000680f}));
 
+TEST(Canvas, LaidOutWhileEnabledInAnActiveObjectThoseMadeBeforeTheModuleToo) {
+    SceneFixture s;
+    Object& early = s.Create("Early");
+    early.Add<Canvas>();
+    auto& ui = s.world.AddModule(std::make_unique<UiModule>(Vec2(1920, 1080)));
+    auto boxIn = [&](Object& canvas) -> UiImage& {
+        Object& box = s.Create("Box", &canvas);
+        box.Add<UiRect>().Place(Vec2(0), Vec2(100, 100), Vec2(50, 50));
+        return box.Add<UiImage>();
+    };
+    auto laidOut = [&](const UiImage& image) {
+        ui.Layout(s.world);
+        for (const UiModule::Item& item : ui.items())
+            if (item.graphic == &image) return true;
+        return false;
+    };
+    UiImage& a = boxIn(early);
+    Object& late = s.Create("Late");
+    auto& canvas = late.Add<Canvas>();
+    UiImage& b = boxIn(late);
+    EXPECT_TRUE(laidOut(a));
+    EXPECT_TRUE(laidOut(b));
+
+    canvas.SetEnabled(false);
+    EXPECT_FALSE(laidOut(b));
+    canvas.SetEnabled(true);
+    late.SetActive(false);
+    EXPECT_FALSE(laidOut(b));
+    late.SetActive(true);
+    EXPECT_TRUE(laidOut(b));
+    s.world.Destroy(late);
+    EXPECT_FALSE(laidOut(b)) << "destroyed this frame";
+    s.world.FlushDestroyed();
+    EXPECT_TRUE(laidOut(a));
+}
+
 // A bar a metre wide (200 units of 5 mm) standing where its object is seen, its bottom middle on that point.
 TEST(Canvas, InTheWorldStandsOverItsObjectAtItsSizeInMetresAndOnlyInFrontOfTheCamera) {
     UiFixture s;
