@@ -9,6 +9,9 @@
 
 #include "app/shipped_city_fixture.h"
 #include "city/traffic/all_vehicles_data.h"
+#include "city/traffic/api.h"
+#include "city/traffic/player_component_big_vehicles.h"
+#include "city/traffic/player_waypoints_manager.h"
 #include "city/traffic/traffic_manager.h"
 #include "city/traffic/traffic_waypoints_data.h"
 #include "city/traffic/vehicle_component.h"
@@ -66,6 +69,23 @@ TEST_F(CityTraffic, CarsDriveTheLanesOfTheShippedCityAndKeepGoing) {
         }
     }
     EXPECT_GT(driving, 1500);
+}
+
+TEST_F(CityTraffic, TheTankHoldsTheLanePointAheadOfItsNoseAndNoCarMayPullOntoIt) {
+    RunSeconds(1);
+    TrafficManager* manager = TrafficManager::Existing();
+    ASSERT_TRUE(manager && manager->IsInitialized());
+    eng::Object* tank = world.Find("Tank");
+    ASSERT_NE(tank, nullptr);
+    ASSERT_NE(tank->Get<PlayerComponentBigVehicles>(), nullptr) << "the long vehicle tells the traffic where it is";
+    std::vector<int> held = manager->playerWaypointsManager()->GetPlayerTarget(tank->InstanceId());
+    ASSERT_FALSE(held.empty());
+    for (int w : held) {
+        EXPECT_GE(w, 0) << "a lane point, not the place holder it registers with";
+        EXPECT_TRUE(manager->playerWaypointsManager()->IsThisWaypointIndexATarget(w));
+        for (int v = 0; v < manager->allVehiclesData()->count(); ++v)
+            EXPECT_FALSE(API::AllPreviousWaypointsAreFree(w, v, true)) << "car " << v << " onto lane point " << w;
+    }
 }
 
 }  // namespace

@@ -34,8 +34,6 @@ namespace OpenWorldZorv {
 namespace {
 eng::ComponentRegistration<CivillianNPC> registration("CivillianNPC");
 
-constexpr float kFleeAnimationSpeed = 5;  // The animator's "Speed" while fleeing; the blend clamps it to a run.
-
 Trov::PedestrianSystem::Internal::AllPedestrians* Pool() {
     auto* manager = Trov::PedestrianSystem::Internal::PedestrianManager::Existing();
     return manager ? manager->GetAllPedestrians() : nullptr;
@@ -147,7 +145,8 @@ eng::Routine CivillianNPC::AnimateFlight() {
         eng::Animator* animator = animator_.Get();
         eng::NavAgent* agent = agent_.Get();
         if (animator && agent) {
-            animator->SetFloat("Speed", kFleeAnimationSpeed * agent->speed / std::max(_fleeSpeed, 1e-3f));
+            // The speed it was told to run at, not how fast it goes now: the blend clamps it to a run.
+            animator->SetFloat("Speed", agent->speed);
             animator->SetFloat("Angle", 0);
         }
         co_await eng::NextFrame();
@@ -235,11 +234,17 @@ void CivillianNPC::HandleDeath() {
     SetRagdoll(true);
     if (ICashDrops* cash = Port<ICashDrops>::Get()) cash->SpawnCashAt(transform(), 0, 0);
     CallLater("DisableObject", kHideAfterDeath, &CivillianNPC::DisableObject);
+    dying_ = true;
     WatchForRestore();
+    dying_ = false;
 }
 
 void CivillianNPC::DisableObject() {
     object().SetActive(false);
+    if (restoreOnceHidden_) {
+        restoreOnceHidden_ = false;
+        WatchForRestore();
+    }
 }
 
 void CivillianNPC::WatchForRestore() {
@@ -252,6 +257,12 @@ void CivillianNPC::WatchForRestore() {
 }
 
 void CivillianNPC::ResetAfterDeath() {
+    // Killed with the player already beyond the watch's reach (a rifle or a helicopter's guns), the watch ends at
+    // once: the body would get up in the same frame it fell. It lies its time first, and is watched for once hidden.
+    if (dying_) {
+        restoreOnceHidden_ = true;
+        return;
+    }
     // A body the player left behind before it was hidden must not be hidden once it walks again.
     CancelCall("DisableObject");
     _isFleeing = false;

@@ -170,7 +170,7 @@ int TrafficManager::GetVehicleIndex(eng::Object* vehicle) {
 void TrafficManager::ExcludeVehicleFromSystem(int index) {
     if (!_allVehiclesData || !_allVehiclesData->IsValid(index)) {
         eng::log::Error("Vehicle index {} is invalid. It should be between 0 and {}", index,
-                        _allVehiclesData ? _allVehiclesData->count() - 1 : -1);
+                        _allVehiclesData ? _allVehiclesData->count() : 0);
         return;
     }
     _allVehiclesData->excludedVehicles[size_t(index)] = true;

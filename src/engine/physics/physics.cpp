@@ -107,6 +107,13 @@ int LayerOf(const btCollisionObject& o) {
     return 0;
 }
 
+/// The layers a body keeps out of on its own; colliders without a body keep to the matrix.
+uint32_t ExcludedBy(const btCollisionObject& o) {
+    if (o.getUserIndex() == int(SlotKind::Body))
+        return static_cast<const BodySlot*>(o.getUserPointer())->rb->excludeLayers;
+    return 0;
+}
+
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
@@ -114,7 +121,9 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     auto* b = static_cast<btCollisionObject*>(proxy1->m_clientObject);
     if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
     if ((a->getCollisionFlags() | b->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
-    return (matrix[LayerOf(*a)] >> LayerOf(*b)) & 1u;
+    const int la = LayerOf(*a), lb = LayerOf(*b);
+    if (((ExcludedBy(*a) >> lb) | (ExcludedBy(*b) >> la)) & 1u) return false;
+    return (matrix[la] >> lb) & 1u;
 }
 
 // The world

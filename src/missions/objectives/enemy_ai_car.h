@@ -15,6 +15,9 @@ public:
 
     /// Reports the car destroyed and removes it.
     void EnemyCarDestroy();
+
+private:
+    bool IsDrivenByPlayer();
 };
 
 }  // namespace OpenWorldZorv

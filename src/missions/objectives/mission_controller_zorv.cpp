@@ -35,6 +35,15 @@ I* FindPart(eng::Object* object) {
     return nullptr;
 }
 
+/// The first component of the object itself doing that job.
+template <class I>
+I* FindOwnPart(eng::Object* object) {
+    if (!object) return nullptr;
+    for (auto& component : object->components())
+        if (auto* part = dynamic_cast<I*>(component.get())) return part;
+    return nullptr;
+}
+
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
@@ -126,7 +135,8 @@ void MissionControllerZorv::OnEnable() {
 
 void MissionControllerZorv::PlacePlayer() {
     if (!PlayerPos || !player_) return;
-    auto* mover = FindPart<IHeroMover>(player_.Get());
+    // The player's own movement: a vehicle has none, and the hero seated in it stays where he sits.
+    auto* mover = FindOwnPart<IHeroMover>(player_.Get());
     if (!mover) return;
     mover->SetPosition(PlayerPos->position(), PlayerPos->rotation());
     auto* cameras = Port<IPlayerCameras>::Get();

@@ -25,9 +25,17 @@ void NavmeshPathDraw::Describe(eng::Fields& f) {
 }
 
 void NavmeshPathDraw::OnCreate() {
-    line_ = Get<eng::LineRenderer>();
-    if (line_) line_->useWorldSpace = true;
+    Line();
     Draw();
+}
+
+eng::LineRenderer* NavmeshPathDraw::Line() {
+    // The line may be added after this component; it is taken when first needed.
+    if (!line_) {
+        line_ = Get<eng::LineRenderer>();
+        if (line_) line_->useWorldSpace = true;
+    }
+    return line_.Get();
 }
 
 eng::Vec3 NavmeshPathDraw::GroundPoint(eng::Vec3 point) const {
@@ -46,12 +54,12 @@ void NavmeshPathDraw::Draw() {
     eng::Vec3 start = GroundPoint(transform().position());
     eng::NavPath path;
     if (auto* navigation = world().module<eng::Navigation>()) navigation->FindPath(start, end, path);
-    if (line_) line_->positions = path.corners;
+    if (eng::LineRenderer* line = Line()) line->positions = path.corners;
 }
 
 void NavmeshPathDraw::Stop() {
     stopped_ = true;
-    if (line_) line_->positions.clear();
+    if (eng::LineRenderer* line = Line()) line->positions.clear();
 }
 
 void NavmeshPathDraw::OnUpdate() {

@@ -29,6 +29,7 @@ public:
 
 private:
     eng::Vec3 GroundPoint(eng::Vec3 point) const;
+    eng::LineRenderer* Line();
 
     eng::Ref<eng::LineRenderer> line_;
     float elapsed_ = 0;

@@ -90,7 +90,9 @@ void AntenaMissionPoint::StopDots() {
 }
 
 void AntenaMissionPoint::OnDeSelected() {
+    // Switching the trigger off reports no exit: a button offered to the hero standing here goes with the point.
     ClearButton();
+    if (ActivateAntenaBtn) ActivateAntenaBtn->object().SetActive(false);
     fillTween.Kill();
     fillTween = {};
     StopDots();

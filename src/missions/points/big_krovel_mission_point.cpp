@@ -31,6 +31,7 @@ void BigKrovelMissionPoint::Describe(eng::Fields& f) {
     f("fadeInTime", fadeInTime, {.unit = "s", .min = 0});
     f("fadeOutTime", fadeOutTime, {.unit = "s", .min = 0});
     f.Method("WatchVideoToEnterArena", &BigKrovelMissionPoint::WatchVideoToEnterArena);
+    f.Method("HidePlayer", &BigKrovelMissionPoint::HidePlayer);
 }
 
 eng::UiButton* BigKrovelMissionPoint::EnterButton() const {
@@ -53,7 +54,15 @@ void BigKrovelMissionPoint::OnPlayerEnterTrigger() {
 }
 
 void BigKrovelMissionPoint::OnTriggerExit(eng::Collider& other) {
-    if (!IsPlayer(other)) return;
+    if (IsPlayer(other)) HideEnterButton();
+}
+
+void BigKrovelMissionPoint::OnDeSelected() {
+    // Switching the trigger off reports no exit: an offer made to the hero standing here goes with the point.
+    HideEnterButton();
+}
+
+void BigKrovelMissionPoint::HideEnterButton() {
     if (eng::UiButton* button = EnterButton()) {
         ClearListeners(*button);
         button->object().SetActive(false);
@@ -95,10 +104,14 @@ void BigKrovelMissionPoint::EnterAtFullOpacity() {
     if (CheckPoint) CheckPoint->SetActive(true);
     if (MissionStartTrigger) MissionStartTrigger->SetEnabled(false);
     OnMissionStart.Raise();
-    auto* players = Port<ICurrentPlayer>::Get();
-    if (eng::Object* player = players ? players->CurrentPlayer() : nullptr) player->SetActive(false);
+    HidePlayer();
     SetControllerActive(true);
     OnStarted();
+}
+
+void BigKrovelMissionPoint::HidePlayer() {
+    auto* players = Port<ICurrentPlayer>::Get();
+    if (eng::Object* player = players ? players->CurrentPlayer() : nullptr) player->SetActive(false);
 }
 
 void BigKrovelMissionPoint::OnStarted() {

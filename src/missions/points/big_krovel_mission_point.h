@@ -23,13 +23,17 @@ public:
 
     void OnStartMission() override;
     void WatchVideoToEnterArena();
+    /// Takes the current player out of the street.
+    void HidePlayer();
 
 protected:
+    void OnDeSelected() override;
     void OnStarted() override;
     void OnPlayerEnterTrigger() override;
 
 private:
     void EnterAtFullOpacity();
+    void HideEnterButton();
     eng::UiButton* EnterButton() const;
 };
 

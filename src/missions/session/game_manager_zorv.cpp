@@ -8,11 +8,13 @@
 #include "missions/points/mission_data.h"
 #include "missions/session/game_missions_holder.h"
 #include "missions/session/game_ui_manager_zorv.h"
+#include "services/local/local_platform.h"
 
 namespace OpenWorldZorv {
 namespace {
 eng::ComponentRegistration<GameManagerZorv> registration("GameManagerZorv");
 constexpr const char* kEnableCall = "EnableAllMissions";
+constexpr int kTargetFrameRate = 60;
 }  // namespace
 
 void GameManagerZorv::Describe(eng::Fields& f) {
@@ -40,6 +42,7 @@ void GameManagerZorv::Describe(eng::Fields& f) {
 void GameManagerZorv::OnCreate() {
     instance_.Reset(this);
     Port<IMissionFlags>::Register(*this);
+    services::local::LocalPlatform::SetTargetFrameRate(world(), kTargetFrameRate);
     world().time().timeScale = 1;
 }
 

@@ -228,7 +228,7 @@ void GameUiManagerZorv::WatchVideoToGetAmmo() {
         OnAmmoVideoWatched();
         return;
     }
-    Ads_Manager::instance->ShowRewardedVideo([self = eng::Ref<GameUiManagerZorv>(this)] {
+    Ads_Manager::instance->ShowInterstitialAd([self = eng::Ref<GameUiManagerZorv>(this)] {
         if (self) self->OnAmmoVideoWatched();
     });
 }

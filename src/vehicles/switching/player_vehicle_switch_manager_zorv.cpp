@@ -81,7 +81,7 @@ void PlayerVehicleSwitchManagerZorv::OnStart() {
         GetInBtn->OnClick.Add(this, static_cast<void (PlayerVehicleSwitchManagerZorv::*)()>(
                                         &PlayerVehicleSwitchManagerZorv::EnterVehicleFunc));
     if (GetOutBtn) GetOutBtn->OnClick.Add(this, &PlayerVehicleSwitchManagerZorv::ExitVehicle);
-    Show(GetInBtn ? &GetInBtn->object() : nullptr, false);
+    ShowGetIn(false);
     Show(GetOutBtn ? &GetOutBtn->object() : nullptr, false);
     Show(AdLoadingText.Get(), false);
     currentCamera_.Reset(HeroCamera());
@@ -89,20 +89,33 @@ void PlayerVehicleSwitchManagerZorv::OnStart() {
 }
 
 void PlayerVehicleSwitchManagerZorv::OnUpdate() {
+    ForgetVanishedVehicle();
     eng::Input& input = world().input();
     if (input.GetKeyDown(eng::Key::G) && nearbyVehicle_) EnterVehicle(nearbyVehicle_.Get(), true);
     if (input.GetKeyDown(eng::Key::E)) ExitVehicle();
 }
 
+void PlayerVehicleSwitchManagerZorv::ForgetVanishedVehicle() {
+    // A vehicle switched off or destroyed in reach (blown up beside the hero) raises no trigger exit, and its Get In
+    // button would stay up beside the wreck. While driving, the remembered vehicle waits for the way out.
+    if (currentVehicle_ || !nearbyVehicle_.WasSet()) return;
+    IDriveSource* nearby = nearbyVehicle_.Get();
+    eng::Object* owner = nearby ? nearby->Owner() : nullptr;
+    if (owner && owner->activeInHierarchy()) return;
+    nearbyVehicle_.Reset();
+    // Only the button shown for it: the ad-unlocked vehicle shows the same button for itself.
+    if (getInShownForNearby_) ShowGetIn(false);
+}
+
 void PlayerVehicleSwitchManagerZorv::DetectVehicle(IDriveSource* vehicle) {
     if (!vehicle) return;
     nearbyVehicle_.Reset(vehicle);
-    Show(GetInBtn ? &GetInBtn->object() : nullptr, true);
+    ShowGetIn(true);
 }
 
 void PlayerVehicleSwitchManagerZorv::Un_DetectVehicle() {
     nearbyVehicle_.Reset();
-    Show(GetInBtn ? &GetInBtn->object() : nullptr, false);
+    ShowGetIn(false);
 }
 
 void PlayerVehicleSwitchManagerZorv::EnterVehicleFunc() {
@@ -139,7 +152,7 @@ void PlayerVehicleSwitchManagerZorv::EnterVehicle(IDriveSource* vehicle, bool sh
     handler->OnEnter(*vehicle, players);
 
     TrackCamera(handler->_camera(), vehicle->VehicleType());
-    Show(GetInBtn ? &GetInBtn->object() : nullptr, false);
+    ShowGetIn(false);
     Show(GetOutBtn ? &GetOutBtn->object() : nullptr, true);
     Show(PlayerCamera.Get(), false);
     if (showAd) HandleAdLogic();
@@ -158,7 +171,7 @@ void PlayerVehicleSwitchManagerZorv::ExitVehicle() {
     Show(PlayerCamera.Get(), true);
     if (auto* snap = FindPart<ICameraSnap>(PlayerCamera.Get())) snap->SnapCameraToPlayer();
     TrackCamera(HeroCamera(), PlayerVehicleType::SuperHero);
-    Show(GetInBtn ? &GetInBtn->object() : nullptr, false);
+    ShowGetIn(false);
     Show(GetOutBtn ? &GetOutBtn->object() : nullptr, false);
     currentVehicle_.Reset();
     activeHandler_.Reset();
@@ -252,6 +265,11 @@ void PlayerVehicleSwitchManagerZorv::ExitFromVehicle() {
 eng::Camera* PlayerVehicleSwitchManagerZorv::HeroCamera() const {
     eng::Object* cameraObject = PlayerCamera.Get();
     return cameraObject ? cameraObject->GetInChildren<eng::Camera>(true) : nullptr;
+}
+
+void PlayerVehicleSwitchManagerZorv::ShowGetIn(bool shown) {
+    Show(GetInBtn ? &GetInBtn->object() : nullptr, shown);
+    getInShownForNearby_ = shown;
 }
 
 void PlayerVehicleSwitchManagerZorv::Show(eng::Object* object, bool shown) {

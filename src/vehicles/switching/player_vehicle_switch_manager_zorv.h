@@ -77,9 +77,12 @@ public:
 
 private:
     eng::Camera* HeroCamera() const;
+    void ForgetVanishedVehicle();
     void SeatHero(eng::Object& hero, eng::Transform& seat);
     void StandHero(eng::Object& hero, eng::Transform* exitPos);
     void TrackCamera(eng::Camera* camera, PlayerVehicleType type);
+    /// The Get In button, shown or hidden by the switch for the vehicle in reach.
+    void ShowGetIn(bool shown);
     static void Show(eng::Object* object, bool shown);
 
     static inline eng::Ref<PlayerVehicleSwitchManagerZorv> instance_;
@@ -89,6 +92,7 @@ private:
     eng::Ref<PlayerVehicle> playervehicle_;
     eng::Ref<eng::Camera> currentCamera_;
     PlayerVehicleType currentCameraType_ = PlayerVehicleType::SuperHero;
+    bool getInShownForNearby_ = false;  ///< The Get In button is up for nearbyVehicle_.
     eng::Vec3 lastPlayerCamPos_{0};
     eng::Quat lastPlayerCamRot_{1, 0, 0, 0};
 };

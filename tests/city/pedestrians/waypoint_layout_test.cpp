@@ -94,5 +94,33 @@ TEST(WaypointLayout, AConnectionCurveNeedsBothEndsAndKnowsItsRoads) {
     EXPECT_EQ(curve.GetOffset(), eng::Vec3(0, 0, 1.5f));
 }
 
+TEST(WaypointLayout, ANetworkLaidOutInASceneFileBecomesTheNetworkAndItsCrossingHoldsItsKerb) {
+    eng::test::SceneFixture s;
+    s.AddContent("city/pedestrians/PedestrianLayerSetupData", R"({"type": "LayerSetup"})");
+    s.AddContent("walkers/Plain", R"({"name": "Plain", "components": {"Pedestrian": {}}})");
+    s.AddContent(
+        "walkers/Pool",
+        R"({"type": "PedestrianPool", "pedestrians": [{"pedestrianPrefab": "walkers/Plain", "percent": 100}]})");
+    ASSERT_TRUE(s.LoadScene("Hand", R"({"objects": [
+        {"name": "UrbanSystem", "children": [{"name": "PlayModeData", "components": {"GridData": {"grid": [{"row": [{"cellProperties": {"center": [25, 0, 25]}}]}]}}}]},
+        {"name": "PedestrianSystem", "children": [
+            {"name": "PlayModeData", "components": {"PedestrianModules": {}, "PedestrianWaypointsData": {}}},
+            {"name": "Walk", "components": {"PedestrianPath": {}}, "children": [
+                {"name": "A", "position": [10, 0, 10], "components": {"PedestrianWaypointSettings": {"neighbors": ["/PedestrianSystem/Walk/B"], "allowedPedestrians": ["Normal"]}}},
+                {"name": "B", "position": [10, 0, 20], "components": {"PedestrianWaypointSettings": {"prev": ["/PedestrianSystem/Walk/A"], "neighbors": ["/PedestrianSystem/Walk/C"], "allowedPedestrians": ["Normal"]}}},
+                {"name": "C", "position": [10, 0, 30], "components": {"PedestrianWaypointSettings": {"prev": ["/PedestrianSystem/Walk/B"], "allowedPedestrians": ["Normal"], "crossing": true}}}]}]},
+        {"name": "Zebra", "components": {"StreetCrossingComponent": {"crossingName": "Z", "stopWaypoints": ["/PedestrianSystem/Walk/B"]}}},
+        {"name": "Camera"}
+    ]})"));
+    API::Initialize(&s.world.Find("Camera")->transform(), 1, s.Content().Load<PedestrianPool>("walkers/Pool"));
+    ASSERT_TRUE(API::IsInitialized());
+    auto* data = s.world.FindComponent<PedestrianWaypointsData>(true);
+    ASSERT_EQ(data->AllPedestrianWaypoints().size(), 3u);
+    EXPECT_EQ(data->AllPedestrianWaypoints()[1]._neighbors, std::vector<int>{2});
+    EXPECT_EQ(data->AllPedestrianWaypoints()[1]._prev, std::vector<int>{0});
+    EXPECT_TRUE(data->AllPedestrianWaypoints()[1]._stop);
+    EXPECT_TRUE(API::GetCrossingState("Z"));
+}
+
 }  // namespace
 }  // namespace city_test

@@ -133,7 +133,8 @@ TEST(TrafficSystem, ACarTheHeroTakesIsLeftAloneAndTakenBackOncePutAway) {
         t.manager().ExcludeVehicleFromSystem(-1);
         t.manager().ExcludeVehicleFromSystem(2);
         ASSERT_EQ(log.errors.size(), 2u);
-        EXPECT_EQ(log.errors[1], "Vehicle index 2 is invalid. It should be between 0 and 1");
+        EXPECT_EQ(log.errors[0], "Vehicle index -1 is invalid. It should be between 0 and 2");
+        EXPECT_EQ(log.errors[1], "Vehicle index 2 is invalid. It should be between 0 and 2");
     }
     t.manager().ExcludeVehicleFromSystem(0);
     eng::Vec3 taken = t.at(0);

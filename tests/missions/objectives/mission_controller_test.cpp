@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ports/hero_parts.h"
 #include "engine/platform/prefs.h"
 #include "missions/support/mission_fixture.h"
 
@@ -50,6 +51,29 @@ TEST_F(MissionControllerTest, StepsRunOneAfterAnotherAfterTheirDelaysAndTheStore
     EXPECT_EQ(objectives[2]->starts, 1);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Stored(), -1) << "the stored step goes with the completion";
+}
+
+struct StandInMover : eng::Component, IHeroMover {
+    int moves = 0;
+    void SetPosition(eng::Vec3, eng::Quat) override { ++moves; }
+    void SnapToEdgeCrouch() override {}
+};
+
+TEST_F(MissionControllerTest, ItsStartPlacesTheHeroOnFootButNotTheHeroSeatedInAVehicle) {
+    auto& mover = m.hero->Add<StandInMover>();
+    auto& controller = m.Mission(objectives, 1);
+    controller.PlayerPos = &m.s.Create("Start").transform();
+    eng::Object& car = m.s.Create("Car");
+    m.hero->SetParent(&car, false);
+    m.players->vehicle = &car;
+    controller.object().SetActive(true);
+    EXPECT_EQ(mover.moves, 0) << "a mission started by the countdown while he drives leaves him in his seat";
+
+    controller.object().SetActive(false);
+    m.hero->SetParent(nullptr, true);
+    m.players->vehicle = nullptr;
+    controller.object().SetActive(true);
+    EXPECT_EQ(mover.moves, 1);
 }
 
 TEST_F(MissionControllerTest, AStoredStepIsWhereTheMissionResumesClampedToItsSteps) {

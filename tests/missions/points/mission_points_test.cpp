@@ -6,6 +6,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/world_text.h"
 #include "engine/ui/ui_button.h"
+#include "missions/objectives/open_world_point.h"
 #include "missions/points/antena_mission_point.h"
 #include "missions/points/big_krovel_mission_point.h"
 #include "missions/points/find_cat_mission_point.h"
@@ -143,6 +144,48 @@ TEST_F(MissionPointsTest, TheCatPointPlacesACustomerWhileSelectedAndSendsThemAwa
     EXPECT_FALSE(first);
     point.OnSelectMission();
     EXPECT_NE(point.currentCustomer(), nullptr);
+}
+
+// Switching a start trigger off reports no exit, so a button offered to the hero standing in it must go with the
+// point: the antenna's would stay up dead, the arena's would still let him in during another mission.
+TEST_F(MissionPointsTest, ADeselectedPointTakesBackTheButtonItOfferedTheHeroStandingThere) {
+    auto& activate = m.s.Create("Activate").Add<eng::UiButton>();
+    m.hud->ActivateAntenaBtn = &activate;
+    eng::Object& uiObject = m.s.Create("ArenaUi");
+    auto& ui = uiObject.Add<ArenaMissionUiManager>();
+    ui.EnterArenaBtn = &m.s.Create("Enter", &uiObject).Add<eng::UiButton>();
+    m.s.world.prefs().SetInt(BigKrovelMissionPoint::kFirstTimeKey, 1);
+    std::vector<missions_test::TestObjective*> objectives;
+    auto& mast = m.s.Create("Mast").Add<AntenaMissionPoint>();
+    mast.missionController = &m.Mission(objectives, 1, "MastMission", &mast.object());
+    auto& gate = m.s.Create("Gate").Add<BigKrovelMissionPoint>();
+    gate.missionController = &m.Mission(objectives, 1, "ArenaMission", &gate.object());
+    m.s.Frame();
+
+    struct Case {
+        BaseMissionPoint* point;
+        eng::UiButton* button;
+    };
+    for (Case c : {Case{&mast, &activate}, Case{&gate, ui.EnterArenaBtn.Get()}}) {
+        SCOPED_TRACE(c.point->object().name());
+        c.point->OnSelectMission();
+        c.point->OnTriggerEnter(*heroCollider);
+        ASSERT_TRUE(c.button->object().activeSelf());
+        c.point->OnDe_SelectMission();
+        EXPECT_FALSE(c.button->object().activeSelf());
+        EXPECT_EQ(c.button->OnClick.Count(), 0u);
+        EXPECT_FALSE(c.point->missionController->object().activeSelf());
+    }
+}
+
+TEST_F(MissionPointsTest, AnOpenWorldPointTellsOfTheHeroOnFootAlone) {
+    auto& place = m.s.Create("Place").Add<OpenWorldPoint>();
+    int told = 0;
+    place.OnPlayerTrigger.Add([&told] { ++told; });
+    place.OnTriggerEnter(*strangerCollider);
+    EXPECT_EQ(told, 0);
+    place.OnTriggerEnter(*heroCollider);
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(MissionPointsTest, AGrenadeEventThrowsOneToFiveAndNotAgainWithinItsCooldown) {

@@ -4,7 +4,9 @@
 
 #include "common/economy/player_economy_manager.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/ui_button.h"
 #include "missions/support/mission_fixture.h"
+#include "services/ads/ads_fixture.h"
 
 namespace {
 
@@ -170,6 +172,38 @@ TEST_F(SessionTest, DeathShowsTheDiedPanelWithoutTheReviveOrAFailure) {
     EXPECT_TRUE(m.hud->PlayerDiedPanel->activeSelf());
     EXPECT_FALSE(m.hud->LowHealthPanel->activeSelf());
     EXPECT_FALSE(m.result->object().activeSelf());
+}
+
+struct EmptyGun : eng::Component, IRewardedAmmo {
+    int refills = 0;
+    void GiveRewardedAmmo() override { ++refills; }
+};
+
+// Every video reward of the game comes through the facade's reward path, the second network's interstitial, and is
+// granted when it is dismissed; the ammo refill is no exception.
+TEST(HudRewardsTest, TheAmmoRefillIsTheRewardPathsVideoAndComesWithItsDismissal) {
+    ads_test::AdsFixture a;
+    a.Start();
+    a.s.world.prefs().SetInt(GameUiManagerZorv::kInfoPanelKey, 1);
+    eng::Object& ui = a.s.Create("Hud");
+    auto& hud = ui.Add<GameUiManagerZorv>();
+    hud.AmmoOutPanel = &a.s.CreateInactive("AmmoOut", &ui);
+    hud.GetAmmoBtn = &a.s.Create("Watch", &ui).Add<eng::UiButton>();
+    auto& gun = a.s.Create("Gun").Add<EmptyGun>();
+    a.s.Frame();
+
+    hud.ShowAmmoOutPanel(&gun);
+    EXPECT_TRUE(hud.AmmoOutPanel->activeSelf());
+    EXPECT_EQ(a.s.world.time().timeScale, GameUiManagerZorv::kPausedTimeScale);
+    hud.GetAmmoBtn->OnClick.Raise();
+    a.s.Frames(3);
+    ASSERT_TRUE(a.net->showingFullScreen());
+    EXPECT_EQ(a.net->showingUnit(), a.interUnit());
+    EXPECT_EQ(gun.refills, 0) << "nothing before the video is over";
+    a.Dismiss();
+    EXPECT_EQ(gun.refills, 1);
+    EXPECT_FALSE(hud.AmmoOutPanel->activeSelf());
+    EXPECT_EQ(a.s.world.time().timeScale, 1);
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ public:
         return o;
     }
 
-    /// Template of the skid mark ribbon the next bike copies, if any.
-    std::string skidmarks;
+    /// Templates of the skid mark ribbon and the tyre smoke the next bike copies, if any.
+    std::string skidmarks, tireSmoke;
 
     /// The bike standing on its wheels at `at`, facing +z, its controller and input enabled with the default keys.
     void Bike(eng::Vec3 at = {0, 0, 0}) {
@@ -101,6 +101,7 @@ public:
         input->tulmenBikeController.Reset(controller);
         input->setDefaultInput();
         r.skidmarksPrefab = skidmarks;
+        r.tireSmokePrefab = tireSmoke;
         bike->SetActive(true);
     }
 

@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "bike_rig.h"
+#include "engine/render/effects.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "support/log_capture.h"
 #include "vehicles/bike/skidmark_controller.h"
 
 namespace vehicles::test {
@@ -144,6 +147,64 @@ TEST(TulmenBikeController, ThrottleAndBrakeStandingBurnOutAndWithSteeringSpinRou
     // About ten degrees a second once the spin has built up over its first second.
     EXPECT_NEAR(eng::DeltaAngle(0, s.Heading()), 15, 2);
     EXPECT_LT(eng::Length(s.body->velocity()), 1);
+}
+
+TEST(TulmenBikeController, LeavingAndMeetingTheGroundAreAnnouncedOnceEach) {
+    BikeScene s;
+    s.Ground();
+    s.Bike({0, 0.6f, 0});
+    int takeOffs = 0, landings = 0;
+    s.controller->bikeEvents.OnTakeOff.Add([&] { ++takeOffs; });
+    s.controller->bikeEvents.OnGrounded.Add([&] { ++landings; });
+    s.Step(1.5);
+    EXPECT_EQ(takeOffs, 0);
+    EXPECT_EQ(landings, 1) << "dropped onto its wheels";
+    s.body->transform().SetPosition(s.body->transform().position() + eng::Vec3(0, 1, 0));
+    s.Step(2);
+    EXPECT_EQ(takeOffs, 1);
+    EXPECT_EQ(landings, 2);
+    EXPECT_TRUE(s.controller->bikeIsGrounded);
+}
+
+TEST(TulmenBikeController, TyreSmokeNeedsMoreThanHalfARearSlipAndWithoutItsTemplateTheBikeRidesOn) {
+    BikeScene s;
+    s.Ground();
+    s.AddContent("fx/Smoke", R"({"name": "Smoke", "components": {"ParticleSystem": {"playOnStart": false}}})");
+    s.tireSmoke = "fx/Smoke";
+    s.Bike({0, 0.1f, 0});
+    s.Step(1);
+    ASSERT_TRUE(s.controller->tireSmoke_ps);
+    EXPECT_EQ(s.controller->tireSmoke_ps->transform().localPosition(), eng::Vec3(0, BikeScene::kWheelRadius, 0));
+    EXPECT_FALSE(s.controller->tireSmoke_ps->isPlaying());
+    // Standing in a burnout the rear wheel slips by exactly one half: not yet smoke.
+    s.Hold(Key::W, true);
+    s.Hold(Key::S, true);
+    s.Step(1);
+    ASSERT_NEAR(s.controller->TotalSlip_rearWheel, 0.5f, 1e-3f);
+    EXPECT_FALSE(s.controller->tireSmoke_ps->isPlaying());
+    s.Hold(Key::S, false);
+    s.Step(2);
+    // Locking the rear at speed while sliding left adds the side slip to the braking one.
+    s.Hold(Key::Space, true);
+    s.Hold(Key::A, true);
+    s.Step(0.5);
+    EXPECT_GT(s.controller->TotalSlip_rearWheel, 0.5f);
+    EXPECT_TRUE(s.controller->tireSmoke_ps->isPlaying());
+    s.Hold(Key::Space, false);
+    s.Hold(Key::A, false);
+    s.Hold(Key::W, false);
+    s.Step(1);
+    EXPECT_FALSE(s.controller->tireSmoke_ps->isPlaying());
+
+    BikeScene bare;
+    bare.Ground();
+    eng::test::LogCapture warnings;
+    bare.Bike({0, 0.1f, 0});
+    EXPECT_TRUE(warnings.Has("No Tire Smoke Prefab has been assigned"));
+    EXPECT_TRUE(warnings.Has("No Skidmarks Prefab has been assigned"));
+    bare.Hold(Key::W, true);
+    bare.Step(1);
+    EXPECT_GT(bare.ForwardSpeed(), 5);
 }
 
 TEST(TulmenBikeController, InTheAirTheBikeKeepsItsPitchAndNeitherDrivesNorSteersNorLeans) {

@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/ui_button.h"
 #include "services/remote_config/remote_configuration_setting.h"
 #include "support/scene_fixture.h"
 #include "vehicles/switching/drive_source_stub.h"
@@ -92,6 +93,7 @@ struct SwitchScene : eng::test::SceneFixture {
     Object* hero = nullptr;
     Object* heroCamera = nullptr;
     Object* adNote = nullptr;
+    Object* getIn = nullptr;
     RemoteConfigurationSetting* config = nullptr;
     Players* players = nullptr;
 
@@ -116,8 +118,10 @@ struct SwitchScene : eng::test::SceneFixture {
         car = MakeVehicle("Car", {20, 0, 0});
 
         adNote = &Create("AdNote");
+        getIn = &Create("GetIn");
         Object& s = Create("Switch");
         vehicleSwitch = &s.Add<PlayerVehicleSwitchManagerZorv>();
+        vehicleSwitch->GetInBtn.Reset(&getIn->Add<eng::UiButton>());
         vehicleSwitch->PlayerCamera.Reset(heroCamera);
         vehicleSwitch->SuperHeroCamera_.Reset(heroCamera);
         vehicleSwitch->AdLoadingText.Reset(adNote);
@@ -224,6 +228,33 @@ TEST(PlayerVehicleSwitchManagerZorv, RefusesAndForgetsAVehicleThatIsGone) {
     s.Tap(eng::Key::G);
     EXPECT_EQ(s.vehicleSwitch->currentVehicle(), nullptr);
     EXPECT_TRUE(s.hero->activeSelf());
+}
+
+TEST(PlayerVehicleSwitchManagerZorv, AVehicleThatVanishesInReachTakesItsGetInButtonWithIt) {
+    enum class Gone { SwitchedOff, Destroyed, AfterARide };
+    for (Gone gone : {Gone::SwitchedOff, Gone::Destroyed, Gone::AfterARide}) {
+        SwitchScene s;
+        s.Frame();
+        s.vehicleSwitch->DetectVehicle(s.car);
+        s.Frame();
+        ASSERT_TRUE(s.getIn->activeSelf());
+        if (gone == Gone::AfterARide) {
+            // Out again, the car is still remembered with its button down; the ad-unlocked car beside it puts the
+            // same button up for itself.
+            s.Tap(eng::Key::G);
+            s.Tap(eng::Key::E);
+            s.getIn->SetActive(true);
+        }
+        // Blown up or put away beside the hero: no trigger exit comes.
+        if (gone == Gone::Destroyed)
+            s.world.Destroy(s.car->object());
+        else
+            s.car->object().SetActive(false);
+        s.Frame();
+        s.Frame();
+        EXPECT_EQ(s.getIn->activeSelf(), gone == Gone::AfterARide) << int(gone);
+        EXPECT_FALSE(s.vehicleSwitch->nearbyVehicle()) << int(gone);
+    }
 }
 
 TEST(PlayerVehicleSwitchManagerZorv, AKindWithoutAHandlerChangesNothing) {
