@@ -103,9 +103,7 @@ void VehicleDriver::FollowPath(int v) {
 bool VehicleDriver::CanGoOn(int v) {
     MovementInfo& info = _manager->allVehiclesData()->Movement(v);
     _manager->ExtendPath(v);
-    if (info.path().size() < 2) return false;
-    info.PathChanged();
-    return true;
+    return info.path().size() >= 2;
 }
 
 float VehicleDriver::Steer(int v, float dt) {

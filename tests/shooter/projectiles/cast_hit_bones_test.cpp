@@ -1,5 +1,5 @@
 // The shipped gunman is hit on his bones, not his capsule: a round that meets his chest takes its damage from his
-// health, and one that meets his head takes twice as much.
+// health, one that meets his head takes twice as much, and a barrel going up beside him hurts him.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ struct CastHitBones : test::ArmedManFixture {
         auto& settings = s.Create("Settings").Add<ShooterSettings>();
         // As in the city: rounds pass through the movement capsules and meet the hit bones.
         settings.hitIgnoreMask = (1u << 6) | (1u << 7);
+        settings.explosionIgnoreMask = settings.hitIgnoreMask;
     }
 
     /// What one rifle round, fired level from 5 m ahead of a fresh gunman at a point above this bone, takes off.
@@ -49,6 +50,28 @@ TEST_F(CastHitBones, AHeadShotTakesTwiceWhatAChestShotTakes) {
     const float head = LossFromARoundAt(eng::Bone::Head, 0.13f, 4);
     EXPECT_GT(chest, 0);
     EXPECT_NEAR(head, 2 * chest, 0.01f);
+}
+
+TEST_F(CastHitBones, ABarrelGoingUpBesideHimHurtsHimMoreTheNearerItIs) {
+    // Blasts pass through the capsules too: only the hit bones can take them.
+    auto* ammo = library->Load<ShooterAmmo>("shooter/projectiles/BarrelBlast");
+    float left[2];
+    for (int i = 0; i < 2; ++i) {
+        const eng::Vec3 at(float(i) * 20, 0, 0);
+        eng::Object* gunman = library->Instantiate("shooter/ai/StreetGunman", at, eng::Identity());
+        s.Frames(2);
+        eng::Object* copy =
+            library->Instantiate(ammo->ammo, at + eng::Vec3(i == 0 ? 2.0f : 3.5f, 0.5f, 0), eng::Identity());
+        auto* shot = copy->GetInChildren<ShooterAmmoObject>(true);
+        shot->Ammo = ammo;
+        shot->SetRootObject(*copy);
+        shot->ReadyToPerform = true;
+        shot->object().SetActive(true);
+        s.Step(0.3);
+        left[i] = gunman->Get<QM_Core::Damagable>()->CurrentHealth();
+    }
+    EXPECT_LT(left[0], left[1]);
+    EXPECT_LT(left[1], 100);
 }
 
 }  // namespace
