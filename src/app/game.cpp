@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -38,6 +39,15 @@ private:
     int localOffset_;
 };
 
+/// Large blocks (sound renders, the navigation bake's tiles, content being read) get mappings of their own, which
+/// go back to the system when freed. Left to itself the allocator raises that bar to the largest block freed so
+/// far, and from then on the load's large blocks stay resident in its heaps once freed: about 70 MB for the city.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 }  // namespace
 
 void AddGameOptions(CLI::App& cli, GameOptions& options) {
@@ -70,6 +80,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {}
 Game::~Game() = default;
 
 bool Game::Start() {
+    KeepLargeBlocksApart();
     world_ = std::make_unique<eng::World>();
     world_->SeedRandom(options_.seed);
     if (options_.fixedClock) UseSimulatedCalendar();

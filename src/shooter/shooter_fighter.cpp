@@ -49,6 +49,8 @@ void ShooterFighter::Describe(eng::Fields& f) {
     f("chargingAnimationPlayed", chargingAnimationPlayed);
     f("OnHitDamagable", OnHitDamagable);
     f("OnFire", OnFire);
+    f("OnThrowableItemEquipAction", OnThrowableItemEquipAction);
+    f("OnThrowableItemUnEquipAction", OnThrowableItemUnEquipAction);
 }
 
 void ShooterFighter::OnCreate() {

@@ -6,6 +6,7 @@
 
 #include "core/items/item_equipper.h"
 #include "engine/data/content_library.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "melee/combat_core/fighter_core.h"
@@ -117,6 +118,65 @@ TEST_F(ArmedMan, ASpentThrowableIsPutAwayAtOnceAndNeverShownInTheHand) {
     s.Step(1);
     EXPECT_EQ(equipper->EquippedItem, nullptr);
     EXPECT_FALSE(heldObject->activeSelf());
+}
+
+TEST_F(ArmedMan, AThrownGrenadeLeavesTheHandOnItsArcThroughTheThrowersOwnBones) {
+    Equip<ThrowableItem>("shooter/weapons/ImpactGrenade");
+    ThrowableItemObject* held = shooter->CurrentThrowableItemObject();
+    ASSERT_NE(held, nullptr);
+    AimReady();
+    ShooterAmmoObject* grenade = held->CurrentEquippedAmmo.Get();
+    ASSERT_NE(grenade, nullptr);
+    ASSERT_NE(grenade->rigidBody.Get(), nullptr);
+    // Thrown back over his shoulder, it starts inside the bodies of his own arm.
+    const eng::Vec3 target = man->transform().position() + eng::Vec3(0, 0, -8);
+    shooter->ThrowItem(target);
+    const eng::Vec3 launched = grenade->rigidBody->velocity();
+    s.Step(0.1);
+    const eng::Vec3 now = grenade->rigidBody->velocity();
+    EXPECT_NEAR(now.x, launched.x, 0.05f);
+    EXPECT_NEAR(now.z, launched.z, 0.05f);
+}
+
+TEST_F(ArmedMan, TheFireFrequencyIsTheLeastTimeFromOneShotToTheNext) {
+    Equip<ShooterWeapon>("shooter/weapons/Pistol");  // 0.25 s
+    ShooterWeaponObject* gun = shooter->CurrentShooterWeaponObject();
+    ASSERT_NE(gun, nullptr);
+    AimReady();
+    shooter->BulletHitPoint = man->transform().position() + eng::Vec3(0, 1.4f, 30);
+    const int loaded = gun->CurrentAmmoCount;
+    shooter->Shoot(1);
+    s.Frame();
+    EXPECT_EQ(gun->CurrentAmmoCount, loaded - 1);
+    s.Step(0.1);
+    shooter->Shoot(1);
+    s.Frame();
+    EXPECT_EQ(gun->CurrentAmmoCount, loaded - 1);
+    s.Step(0.2);
+    shooter->Shoot(1);
+    s.Frame();
+    EXPECT_EQ(gun->CurrentAmmoCount, loaded - 2);
+}
+
+TEST_F(ArmedMan, AnArmedEnemyAimsAMetreUpAndNoNearerThanTwoMetresAlongTheLineToItsTarget) {
+    Equip<ShooterWeapon>("shooter/weapons/Pistol");
+    eng::Object* other = library->Instantiate("cast/thugs/Gunman");
+    ASSERT_NE(other, nullptr);
+    auto& target = other->Add<QM_CombatCore::FighterCore>();
+    s.Frames(2);
+    fighter->SetTarget(&target);
+    struct Case {
+        eng::Vec3 at, aimed;
+    };
+    for (const Case& c : {Case{{1, 0, 0}, {3, 1, 0}}, Case{{0, 0, 6}, {0, 1, 6}}}) {
+        man->transform().SetPosition(eng::Vec3(0));
+        other->transform().SetPosition(c.at);
+        shooter->UpdateAimingTargets(0.5f);
+        EXPECT_NEAR(eng::Distance(shooter->TargetAimPoint, c.aimed), 0, 1e-3f) << c.at.x << " " << c.at.z;
+        EXPECT_LE(eng::Distance(shooter->BulletHitPoint, c.aimed), 0.5f + 1e-3f);
+        // He turns to face it at once.
+        EXPECT_GT(eng::Dot(man->transform().forward(), eng::Normalized(c.at)), 0.999f);
+    }
 }
 
 }  // namespace

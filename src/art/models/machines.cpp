@@ -1,5 +1,6 @@
-// The motorbike, the tank and the two aircraft. Moving parts (wheels, handlebar, turret, barrel, rotors,
-// propeller) are meshes of their own, built round the point they turn about. Origins on the ground, +z forward.
+// The motorbike, the tank, the two aircraft and the missile truck that shoots at the helicopter. Moving parts (wheels,
+// handlebar, turret, barrel, rotors, propeller) are meshes of their own, built round the point they turn about. Origins
+// on the ground, +z forward.
 
 #include "art/mesh/solid_kit.h"
 #include "art/models/model_library.h"
@@ -21,6 +22,8 @@ constexpr Color kHeliPaint{0.95f, 0.36f, 0.16f, 1};
 constexpr Color kPlanePaint{0.96f, 0.96f, 0.94f, 1};
 constexpr Color kPlaneStripe{0.14f, 0.42f, 0.86f, 1};
 constexpr Color kNavRed{1, 0.12f, 0.1f, 1};
+constexpr Color kLauncherPaint{0.52f, 0.17f, 0.13f, 1};
+constexpr Color kLauncherDark{0.3f, 0.12f, 0.1f, 1};
 constexpr Color kNavGreen{0.1f, 1, 0.3f, 1};
 
 /// The bike's frame, tank, seat, engine and exhaust; the wheels' centres are at z ±0.72, 0.32 up, and the
@@ -232,6 +235,40 @@ void PlanePropeller(eng::Mesh& m) {
     k.Box({0, -0.98f, 0}, {0.14f, 0.06f, 0.06f}, kHazard);
 }
 
+/// The missile truck's six-wheeled chassis, cab and bed; the pod's turntable is at (0, 1.4, -1.0).
+void LauncherBase(eng::Mesh& m) {
+    SolidKit k{m};
+    for (float s : {-1.f, 1.f})
+        for (float z : {2.3f, -0.9f, -2.4f}) {
+            k.Cylinder({s * 1.05f, 0.5f, z}, eng::kRight, 0.5f, 0.4f, 12, kTyre);
+            k.Cylinder({s * 1.26f, 0.5f, z}, eng::kRight, 0.24f, 0.04f, 8, kHub);
+        }
+    k.Box({0, 0.95f, 0}, {2.2f, 0.3f, 6.4f}, kTrim);
+    k.Box({0, 1.8f, 2.35f}, {2.3f, 1.4f, 1.5f}, kLauncherPaint);
+    k.Box({0, 2.05f, 3.11f}, {2.0f, 0.55f, 0.02f}, kGlass);
+    for (float s : {-1.f, 1.f})
+        k.Box({s * 1.16f, 2.05f, 2.5f}, {0.02f, 0.5f, 0.9f}, kGlass);
+    k.Box({0, 1.2f, -0.85f}, {2.3f, 0.3f, 4.6f}, kLauncherDark);
+    k.Cylinder({0, 1.4f, -1.0f}, eng::kUp, 0.8f, 0.2f, 12, kGunMetal);
+    k.Box({0, 1.0f, -3.22f}, {2.2f, 0.22f, 0.04f}, kHazard);
+}
+
+/// The launcher's box of six tubes on its mount, round the pivot on the turntable, along +z.
+void LauncherPod(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Box({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}, kGunMetal);
+    k.Box({0, 0.95f, 0.3f}, {1.6f, 0.9f, 2.4f}, kLauncherPaint);
+    for (float x : {-0.5f, 0.f, 0.5f})
+        for (float y : {0.75f, 1.15f})
+            k.Cylinder({x, y, 1.5f}, eng::kForward, 0.15f, 0.04f, 10, kTyre);
+}
+
+/// The red lamp on the cab's roof that marks a live launcher.
+void LauncherBeacon(eng::Mesh& m) {
+    SolidKit k{m};
+    k.Cylinder({0, 0.1f, 0}, eng::kUp, 0.14f, 0.2f, 10, kNavRed);
+}
+
 ModelRegistration models[] = {
     {"bike/body", BikeBody},
     {"bike/handlebar", BikeHandlebar},
@@ -249,6 +286,9 @@ ModelRegistration models[] = {
     {"aeroplane/body", PlaneBody},
     {"aeroplane/lamps", PlaneLamps},
     {"aeroplane/propeller", PlanePropeller},
+    {"launcher/base", LauncherBase},
+    {"launcher/pod", LauncherPod},
+    {"launcher/beacon", LauncherBeacon},
 };
 
 }  // namespace

@@ -234,11 +234,17 @@ void CivillianNPC::HandleDeath() {
     SetRagdoll(true);
     if (ICashDrops* cash = Port<ICashDrops>::Get()) cash->SpawnCashAt(transform(), 0, 0);
     CallLater("DisableObject", kHideAfterDeath, &CivillianNPC::DisableObject);
+    dying_ = true;
     WatchForRestore();
+    dying_ = false;
 }
 
 void CivillianNPC::DisableObject() {
     object().SetActive(false);
+    if (restoreOnceHidden_) {
+        restoreOnceHidden_ = false;
+        WatchForRestore();
+    }
 }
 
 void CivillianNPC::WatchForRestore() {
@@ -251,6 +257,12 @@ void CivillianNPC::WatchForRestore() {
 }
 
 void CivillianNPC::ResetAfterDeath() {
+    // Killed with the player already beyond the watch's reach (a rifle or a helicopter's guns), the watch ends at
+    // once: the body would get up in the same frame it fell. It lies its time first, and is watched for once hidden.
+    if (dying_) {
+        restoreOnceHidden_ = true;
+        return;
+    }
     // A body the player left behind before it was hidden must not be hidden once it walks again.
     CancelCall("DisableObject");
     _isFleeing = false;

@@ -87,6 +87,8 @@ private:
     bool _isFleeing = false;
     bool _isDead = false;
     bool bodyWasKinematic_ = false;
+    bool dying_ = false;              ///< Inside the death handler, while its distance watch starts.
+    bool restoreOnceHidden_ = false;  ///< The player was far already at the death: the watch waits for the hiding.
 };
 
 }  // namespace OpenWorldZorv

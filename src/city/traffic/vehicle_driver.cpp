@@ -89,12 +89,21 @@ void VehicleDriver::FollowPath(int v) {
             target->_stop ? eng::Dot(aim - front, eng::Normalized(along)) < -kOverrun : eng::Dot(aim - at, along) < 0;
         bool reached = passed || (!target->_stop && eng::Distance(at, aim) < kReach);
         if (!reached) break;
+        // The lane ends here (a dead end, or every way on closed): the car stops at its last waypoint rather than
+        // forgetting it and driving on into whatever lies beyond.
+        if (info.path().size() == 1 && !CanGoOn(v)) break;
         BlinkType blink = target->_blinkType;
         info.PassActiveWaypoint();
         _manager->ExtendPath(v);
         if (blink != BlinkType::None) vehicles.Blinkers(v).UpdateBlinkers(blink);
         info.PathChanged();
     }
+}
+
+bool VehicleDriver::CanGoOn(int v) {
+    MovementInfo& info = _manager->allVehiclesData()->Movement(v);
+    _manager->ExtendPath(v);
+    return info.path().size() >= 2;
 }
 
 float VehicleDriver::Steer(int v, float dt) {
@@ -176,8 +185,10 @@ void VehicleDriver::Speed(int v, float dt) {
 
     drive.gear = request.TargetGear();
     if (drive.gear < 0) {
-        // Stopped first at full brake, then backing.
-        speed = speed > 0 ? eng::MoveTowards(speed, 0, fullBrake * dt)
+        // Stopped first, then backing. The stop is as hard as the request asks and at least a full brake: a car
+        // that sees a wall late must still stop short of it, for nothing else will.
+        float strength = std::max(1.0f, request.BrakePercent);
+        speed = speed > 0 ? eng::MoveTowards(speed, 0, strength * fullBrake * dt)
                           : eng::MoveTowards(speed, -std::min(kReverseSpeed, limit), pull * dt);
     } else if (drive.gear == 0) {
         speed = eng::MoveTowards(speed, 0, fullBrake * dt);

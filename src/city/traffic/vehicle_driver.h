@@ -26,6 +26,8 @@ private:
         float y = 0;
     };
     void FollowPath(int vehicleIndex);
+    /// Whether the lane goes on past the last waypoint the car knows; the way on is added to its path.
+    bool CanGoOn(int vehicleIndex);
     float Steer(int vehicleIndex, float dt);
     void Speed(int vehicleIndex, float dt);
     void Move(int vehicleIndex, float steerAngle, float dt);

@@ -13,6 +13,7 @@ AnimationEventData& AnimationEventData::operator=(const AnimationEventData& othe
     if (this == &other) return *this;
     normalizedTime = other.normalizedTime;
     targetObject = other.targetObject;
+    targetPath = other.targetPath;
     methodName = other.methodName;
     parameters = other.parameters;
     methodInfos = other.methodInfos;
@@ -37,8 +38,15 @@ void AnimationEventData::InvokeCustomAnimationEvent(eng::Object& g) {
     boundEvent.Raise();
 }
 
+eng::Object* AnimationEventData::Target(eng::Object& g) const {
+    if (eng::Object* target = targetObject.Get()) return target;
+    if (targetObject.WasSet() || targetPath.empty()) return nullptr;  // A destroyed target is not looked for.
+    if (targetPath == ".") return &g;
+    return g.Find(targetPath);
+}
+
 void AnimationEventData::CallMethod(eng::Object& g) {
-    eng::Object* target = targetObject.Get();
+    eng::Object* target = Target(g);
     if (!target || methodName.empty()) return;
     const EventTargetType* type = targetName.empty() ? nullptr : TypeCache::FindTypeByName(targetName);
     const std::vector<std::any> args = parametersList();
@@ -74,6 +82,7 @@ void AnimationEventData::CallMethod(eng::Object& g) {
 void AnimationEventData::Describe(eng::Fields& f) {
     f("normalizedTime", normalizedTime);
     f("targetObject", targetObject);
+    f("targetPath", targetPath);
     f("methodName", methodName);
     f("parameters", parameters);
     f("methodInfos", methodInfos);

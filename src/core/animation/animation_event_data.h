@@ -19,7 +19,11 @@ namespace QM_Core {
 
 struct AnimationEventData {
     float normalizedTime = 0;            ///< When it fires, as a fraction of the clip; unused at a clip's end.
-    eng::Ref<eng::Object> targetObject;  ///< Nothing is called without it.
+    eng::Ref<eng::Object> targetObject;  ///< Nothing is called without it (or targetPath).
+    /// For events kept in data assets, which cannot name a scene object: the target seen from the character's
+    /// object, looked up at each firing: "." is the character itself, "Child/Grandchild" an object below it.
+    /// Used only while targetObject is not set.
+    std::string targetPath;
     std::string methodName;
     std::vector<ParameterData> parameters;  ///< The arguments after the character's object.
     std::vector<std::string> methodInfos;   ///< For tools.
@@ -41,6 +45,7 @@ struct AnimationEventData {
 
 private:
     void CallMethod(eng::Object& g);
+    eng::Object* Target(eng::Object& g) const;
 };
 
 }  // namespace QM_Core

@@ -1,7 +1,6 @@
 #include "core/items/item_category.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/items/item.h"
 #include "core/items/item_action.h"
@@ -52,9 +51,11 @@ void ItemCategory::SetCategoryDetails(std::string newName, std::string newDescri
 }
 
 std::string ItemCategory::FirstDuplicateName() const {
-    std::set<std::string, std::less<>> seen;
+    // Names are taken in the order they first appear, so the report names the earliest of several repeats.
     for (const ItemAttribute& a : attributes)
-        if (!seen.insert(a.attributeName).second) return a.attributeName;
+        if (std::count_if(attributes.begin(), attributes.end(),
+                          [&a](const ItemAttribute& b) { return b.attributeName == a.attributeName; }) > 1)
+            return a.attributeName;
     return {};
 }
 

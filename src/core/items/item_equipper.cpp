@@ -155,7 +155,11 @@ eng::Routine ItemEquipper::Equip(EquippableItem* itemData, bool playEquipAnimati
         unEquipRoutine_ = StartRoutine(UnEquipItemAsync(playEquipAnimation, false, std::move(onPrevItemDisabled)));
         co_await eng::Until([this] { return !IsEquippingItem && !IsUnEquippingItem; });
     }
-    if (InterruptItemSwitching) co_return;
+    if (InterruptItemSwitching) {
+        // Not taken after all: the item stays carried, so its copy on the body shows again.
+        if (itemAttacher) itemAttacher->UnEquipItem(*itemData);
+        co_return;
+    }
 
     IsEquippingItem = true;
     equippingItem_ = itemData;

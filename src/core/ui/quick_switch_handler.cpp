@@ -93,7 +93,8 @@ void QuickSwitchHandler::OnStart() {
         auto& carried = equipper->equippableItems;
         if (std::find(carried.begin(), carried.end(), item) != carried.end()) continue;
         carried.push_back(item);
-        if (SlotRule() && itemAttacher) itemAttacher->AttachItem(*item, true);
+        // Carried but not in the hands, it hangs on the body from the start; only the held item's copy is hidden.
+        if (SlotRule() && itemAttacher) itemAttacher->AttachItem(*item, item == equipper->EquippedItem);
     }
 }
 

@@ -6,6 +6,18 @@
 #include "engine/platform/log.h"
 
 namespace eng {
+namespace {
+
+std::vector<int16_t> ToPcm(std::span<const float> samples) {
+    std::vector<int16_t> pcm(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
+        float clamped = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+        return int16_t(std::lround(clamped * 32767.0f));
+    });
+    return pcm;
+}
+
+}  // namespace
 
 void SoundClip::SetSamples(std::vector<int16_t> samples, int sampleRate, int channels) {
     // New samples replace a render still running, which is waited for so that it cannot outlive this clip.
@@ -23,28 +35,27 @@ void SoundClip::SetSamples(std::vector<int16_t> samples, int sampleRate, int cha
 }
 
 void SoundClip::SetSamples(std::span<const float> samples, int sampleRate, int channels) {
-    std::vector<int16_t> pcm(samples.size());
-    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
-        float clamped = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
-        return int16_t(std::lround(clamped * 32767.0f));
-    });
-    SetSamples(std::move(pcm), sampleRate, channels);
+    SetSamples(ToPcm(samples), sampleRate, channels);
 }
 
 void SoundClip::RenderLater(std::function<Rendered()> render, int sampleRate, int channels) {
     if (rendering_.valid()) rendering_.get();
     renderRate_ = sampleRate;
     renderChannels_ = channels;
-    rendering_ = std::async(std::launch::async, std::move(render));
+    // A finished render waits for its clip's first use as 16-bit samples, half the size of the floats.
+    rendering_ = std::async(std::launch::async, [render = std::move(render)] {
+        Rendered rendered = render();
+        return Finished{ToPcm(rendered.samples), std::move(rendered.problems)};
+    });
 }
 
 const SoundClip& SoundClip::Settled() const {
     if (!rendering_.valid()) return *this;
-    Rendered rendered = rendering_.get();
+    Finished rendered = rendering_.get();
     for (const std::string& problem : rendered.problems)
         log::Error("{}", problem);
     // The accessors are const and take the finished render in; no clip is ever made a constant.
-    const_cast<SoundClip*>(this)->SetSamples(rendered.samples, renderRate_, renderChannels_);
+    const_cast<SoundClip*>(this)->SetSamples(std::move(rendered.samples), renderRate_, renderChannels_);
     return *this;
 }
 

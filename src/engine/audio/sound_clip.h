@@ -43,7 +43,11 @@ private:
     /// This clip, with a render that was running taken in.
     const SoundClip& Settled() const;
 
-    mutable std::future<Rendered> rendering_;
+    struct Finished {
+        std::vector<int16_t> samples;
+        std::vector<std::string> problems;
+    };
+    mutable std::future<Finished> rendering_;
     int renderRate_ = 0;
     int renderChannels_ = 0;
     std::vector<int16_t> samples_;

@@ -107,6 +107,13 @@ int LayerOf(const btCollisionObject& o) {
     return 0;
 }
 
+/// The layers a body keeps out of on its own; colliders without a body keep to the matrix.
+uint32_t ExcludedBy(const btCollisionObject& o) {
+    if (o.getUserIndex() == int(SlotKind::Body))
+        return static_cast<const BodySlot*>(o.getUserPointer())->rb->excludeLayers;
+    return 0;
+}
+
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
@@ -114,7 +121,9 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     auto* b = static_cast<btCollisionObject*>(proxy1->m_clientObject);
     if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
     if ((a->getCollisionFlags() | b->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
-    return (matrix[LayerOf(*a)] >> LayerOf(*b)) & 1u;
+    const int la = LayerOf(*a), lb = LayerOf(*b);
+    if (((ExcludedBy(*a) >> lb) | (ExcludedBy(*b) >> la)) & 1u) return false;
+    return (matrix[la] >> lb) & 1u;
 }
 
 // The world
@@ -371,20 +380,51 @@ void PhysicsWorld::RemoveBody(RigidBody& rb) {
 
 void PhysicsWorld::Watch(Transform& t, BodySlot* body, ColliderSlot* collider) {
     scene = &t.object().world();
-    Watched& w = watched[&t];
-    if (body) w.bodies.push_back(body);
-    if (collider) w.colliders.push_back(collider);
-    t.AddWatcher();
+    if (t.watchIndex() < 0) {
+        int i = int(watched.size());
+        if (freeWatched.empty()) {
+            watched.emplace_back();
+        } else {
+            i = freeWatched.back();
+            freeWatched.pop_back();
+        }
+        watched[size_t(i)] = {&t, nullptr, nullptr};
+        t.SetWatchIndex(i);
+    }
+    Watched& w = watched[size_t(t.watchIndex())];
+    if (body) {
+        body->nextOnTransform = w.bodies;
+        w.bodies = body;
+    }
+    if (collider) {
+        collider->nextOnTransform = w.colliders;
+        w.colliders = collider;
+    }
 }
 
+namespace {
+
+template <class Slot>
+void Unlink(Slot*& first, Slot* slot) {
+    for (Slot** at = &first; *at; at = &(*at)->nextOnTransform)
+        if (*at == slot) {
+            *at = slot->nextOnTransform;
+            slot->nextOnTransform = nullptr;
+            return;
+        }
+}
+
+}  // namespace
+
 void PhysicsWorld::Unwatch(Transform& t, BodySlot* body, ColliderSlot* collider) {
-    auto it = watched.find(&t);
-    if (it == watched.end()) return;
-    Watched& w = it->second;
-    if (body) std::erase(w.bodies, body);
-    if (collider) std::erase(w.colliders, collider);
-    if (w.bodies.empty() && w.colliders.empty()) watched.erase(it);
-    t.RemoveWatcher();
+    if (t.watchIndex() < 0) return;
+    Watched& w = watched[size_t(t.watchIndex())];
+    if (body) Unlink(w.bodies, body);
+    if (collider) Unlink(w.colliders, collider);
+    if (w.bodies || w.colliders) return;
+    w.transform = nullptr;
+    freeWatched.push_back(t.watchIndex());
+    t.SetWatchIndex(-1);
 }
 
 void PhysicsWorld::IndexBodies() {
@@ -550,12 +590,11 @@ void PhysicsWorld::Sync() {
     movedWatches.clear();
     if (scene) scene->TakeMovedTransforms(movedScratch);
     for (Transform* t : movedScratch) {
-        if (!t) continue;
-        auto it = watched.find(t);
-        if (it == watched.end()) continue;
-        for (BodySlot* b : it->second.bodies)
+        if (!t || t->watchIndex() < 0) continue;
+        const Watched& w = watched[size_t(t->watchIndex())];
+        for (BodySlot* b = w.bodies; b; b = b->nextOnTransform)
             if (b->version != t->version()) movedBodies.push_back(b);
-        for (ColliderSlot* s : it->second.colliders)
+        for (ColliderSlot* s = w.colliders; s; s = s->nextOnTransform)
             if (watches[s->watch].version != t->version()) movedWatches.push_back(s->watch);
     }
     std::sort(movedBodies.begin(), movedBodies.end(), [](auto* x, auto* y) { return x->index < y->index; });

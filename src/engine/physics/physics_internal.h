@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -57,6 +56,7 @@ struct ColliderSlot {
     BodySlot* body = nullptr;
     int child = -1;  ///< Index in the body's compound.
     bool capsuleMover = false;
+    ColliderSlot* nextOnTransform = nullptr;
     uint64_t serial = 0;  ///< Unique for the world's life: a slot made later at the same address differs.
 
     bool trigger() const { return collider->isTrigger; }
@@ -76,6 +76,7 @@ struct BodySlot {
     uint64_t order = 0;
     int depth = 0;
     int index = -1;  ///< Index in PhysicsWorld::bodies.
+    BodySlot* nextOnTransform = nullptr;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderSlot*> colliders;
@@ -186,12 +187,14 @@ struct PhysicsWorld {
         ColliderSlot* slot;
     };
     std::vector<Watch> watches;
-    /// What hangs on each watched transform, for the moved transforms its world lists.
+    /// What hangs on each watched transform, by its watch index, for the moved transforms its world lists.
     struct Watched {
-        std::vector<BodySlot*> bodies;
-        std::vector<ColliderSlot*> colliders;
+        Transform* transform = nullptr;     ///< None: a free entry, listed in freeWatched.
+        BodySlot* bodies = nullptr;         ///< The first; the others by BodySlot::nextOnTransform.
+        ColliderSlot* colliders = nullptr;  ///< The first; the others by ColliderSlot::nextOnTransform.
     };
-    std::unordered_map<const Transform*, Watched> watched;
+    std::vector<Watched> watched;
+    std::vector<int> freeWatched;
     std::vector<Transform*> movedScratch;
     std::vector<BodySlot*> movedBodies;
     std::vector<int> movedWatches;

@@ -44,6 +44,7 @@ void RigidBody::Describe(Fields& f) {
     f("freezeRotation", freezeRotation);
     f("continuous", continuous);
     f("interpolate", interpolate);
+    f("excludeLayers", excludeLayers);
 }
 
 void RigidBody::OnEnable() {

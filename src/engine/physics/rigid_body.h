@@ -30,6 +30,7 @@ public:
     bool freezeRotation = false;  ///< The solver turns it no more.
     bool continuous = false;      ///< Swept collision, for fast projectiles.
     bool interpolate = false;     ///< Drawn between the last two steps instead of at the last one.
+    uint32_t excludeLayers = 0;   ///< Layers it passes through, on top of the layer matrix; read as pairs are found.
 
     void Describe(Fields& fields) override;
     void OnEnable() override;

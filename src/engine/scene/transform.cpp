@@ -24,7 +24,7 @@ void Transform::MarkDirty() {
     // Descendants move too; their versions must change even when their cached matrices are already stale.
     ++version_;
     ++changeCount_;
-    if (watchers_ > 0 && movedSlot_ < 0) object().world().NoteMoved(*this);
+    if (watchIndex_ >= 0 && movedSlot_ < 0) object().world().NoteMoved(*this);
     dirty_ = true;
     for (Object* child : object().children())
         child->transform().MarkDirty();

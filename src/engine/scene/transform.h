@@ -55,10 +55,11 @@ public:
     uint64_t version() const { return version_; }
     /// Counts every change of any transform in the process; when it has not moved, no version has.
     static uint64_t ChangeCount() { return changeCount_; }
-    /// Physics watches the transforms its colliders and bodies hang on. A watched transform that changes lists
-    /// itself with its world, once until the list is taken, so that a look after a few moves reads only those.
-    void AddWatcher() { ++watchers_; }
-    void RemoveWatcher() { --watchers_; }
+    /// Physics watches the transforms its colliders and bodies hang on, each under an index of its own (-1: not
+    /// watched). A watched transform that changes lists itself with its world, once until the list is taken, so
+    /// that a look after a few moves reads only those.
+    int watchIndex() const { return watchIndex_; }
+    void SetWatchIndex(int index) { watchIndex_ = index; }
 
     void Describe(Fields& fields) override;
 
@@ -73,7 +74,7 @@ private:
     mutable Mat4 world_{1};
     mutable bool dirty_ = true;
     uint64_t version_ = 1;
-    int watchers_ = 0;
+    int watchIndex_ = -1;
     int movedSlot_ = -1;  ///< Its place in the world's list of moved watched transforms, or -1.
     static inline uint64_t changeCount_ = 0;
 };

@@ -264,6 +264,9 @@ void CombatAIController::OnResetFighter() {
 void CombatAIController::OnDeath(FighterCore*) {
     if (CharacterController) CharacterController->SetEnabled(false);
     if (auto* capsule = Get<eng::CapsuleCollider>()) capsule->SetEnabled(false);
+    // Damage that reached the health without a hit (helicopter bullets, shots at a non-target) raised no hit for
+    // this brain to see: the death itself takes the AI out of the registry and stops its navigation.
+    if (StateMachine && !IsInState(AIStates::Dead)) ChangeState(AIStates::Dead);
 }
 
 }  // namespace QM_CombatCore

@@ -74,6 +74,11 @@ void ThrowableItemObject::EquipThrowableAmmo() {
         start, p->transform().forward(), 0, [this](ShooterAmmoObject* b) { ReturnBullet(b); }, this, eng::Vec3(0),
         eng::RaycastHit{});
     p->ParentShooterFighter.Reset(ParentShooterFighter.Get());
+    // It leaves from inside the thrower's arm, whose bone bodies would knock it off its arc; the people it meets
+    // further on still stop it with their capsules.
+    eng::RigidBody* body = p->rigidBody ? p->rigidBody.Get() : p->Get<eng::RigidBody>();
+    if (body)
+        if (int hitBone = world().layers().Index("HitBone"); hitBone >= 0) body->excludeLayers |= 1u << hitBone;
 }
 
 void ThrowableItemObject::ReleaseEquippedAmmo() {

@@ -1,5 +1,9 @@
 #include "vehicles/helicopter/enemy_ai.h"
 
+#include <cmath>
+
+#include "core/damage/damagable.h"
+
 #include "engine/data/content_library.h"
 #include "engine/data/fields.h"
 #include "engine/math/random.h"
@@ -11,6 +15,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "vehicles/helicopter/helicopter_controller.h"
+#include "vehicles/helicopter/missile_script.h"
 #include "vehicles/helicopter/radar_system.h"
 #include "vehicles/switching/pool_manager_zorv.h"
 
@@ -22,6 +27,8 @@ constexpr float kMissileImpulse = 120;  // N·s along the missile's forward.
 constexpr float kAimHeight = 5;         // m above the helicopter the missile is aimed at.
 constexpr float kDebrisSeconds = 5;
 constexpr float kRemoveSeconds = 6;
+// Its own draws: a launcher patrolling far off must not shift those of the fights and the streets.
+constexpr const char* kRandomSequence = "launchers";
 }  // namespace
 
 void EnemyAI::Describe(eng::Fields& f) {
@@ -43,10 +50,30 @@ void EnemyAI::Describe(eng::Fields& f) {
     f("DecisionPeriod", DecisionPeriod, {.unit = "s", .min = 0});
     f("agent", agent);
     f("Accuracy", Accuracy, {.max = 10});
+    f("health", health);
+}
+
+void EnemyAI::OnCreate() {
+    if (!health) health.Reset(Get<QM_Core::Damagable>());
+}
+
+void EnemyAI::OnEnable() {
+    if (health) health->OnHit.Add(this, &EnemyAI::OnHealthHit);
+}
+
+void EnemyAI::OnDisable() {
+    if (health) health->OnHit.Remove(this, &EnemyAI::OnHealthHit);
 }
 
 void EnemyAI::OnStart() {
     if (!agent) agent.Reset(Get<eng::NavAgent>());
+}
+
+void EnemyAI::OnHealthHit() {
+    // The helicopter's rounds and the blasts of missiles hurt the health component, as they hurt any target; the
+    // launcher loses what it lost, in whole points.
+    const int left = int(std::ceil(health->CurrentHealth()));
+    if (left < Health) GetDamage(Health - left);
 }
 
 void EnemyAI::OnUpdate() {
@@ -76,9 +103,10 @@ void EnemyAI::Decide() {
     const float now = float(world().time().time);
     if (now <= LastTimeDecision + DecisionPeriod) return;
     LastTimeDecision = now;
-    if (!isPatrolling || target || world().random().Range(0, 2) != 0) return;
+    eng::Random& random = world().random(kRandomSequence);
+    if (!isPatrolling || target || random.Range(0, 2) != 0) return;
     if (PatrollingPoints.empty()) return;
-    eng::Ref<eng::Transform> point = PatrollingPoints[world().random().Range(0, int(PatrollingPoints.size()))];
+    eng::Ref<eng::Transform> point = PatrollingPoints[random.Range(0, int(PatrollingPoints.size()))];
     if (!point) return;
     target = point;
     if (agent) {
@@ -96,10 +124,12 @@ void EnemyAI::Fire(eng::Vec3 helicopter) {
     eng::Object* missile = TakeMissile(from);
     if (!missile) return;
     const float error = 10 - Accuracy;
-    eng::Random& random = world().random();
+    eng::Random& random = world().random(kRandomSequence);
     eng::Vec3 aim = helicopter + eng::Vec3(random.Range(-error, error), kAimHeight + random.Range(-error, error),
                                            random.Range(-error, error));
     missile->transform().LookAt(aim);
+    // A pooled missile may last have flown from the helicopter with a lock: this one flies where it is aimed.
+    if (auto* script = missile->GetInChildren<MissileScript>(true)) script->target.Reset();
     if (auto* body = missile->GetInChildren<eng::RigidBody>(true)) {
         // A copy from the pool still carries the speed of its last flight.
         body->SetVelocity(eng::Vec3(0));
@@ -131,7 +161,7 @@ void EnemyAI::GetDamage(int damage) {
     if (MainCollider) MainCollider->isTrigger = true;
     for (auto& c : colliders)
         if (c) c->SetEnabled(true);
-    eng::Random& random = world().random();
+    eng::Random& random = world().random(kRandomSequence);
     std::vector<eng::RigidBody*> parts;
     object().GetAllInChildren(parts, true);
     for (eng::RigidBody* part : parts) {

@@ -14,6 +14,10 @@ class Collider;
 class NavAgent;
 }  // namespace eng
 
+namespace QM_Core {
+class Damagable;
+}
+
 namespace Skarn {
 
 class EnemyAI : public eng::Component {
@@ -36,14 +40,20 @@ public:
     float DecisionPeriod = 30;        ///< s
     eng::Ref<eng::NavAgent> agent;
     float Accuracy = 5;  ///< The aim errs by up to 10 − Accuracy m on each axis.
+    /// The health component that weapons hurt (found on the same object); its losses reach GetDamage.
+    eng::Ref<QM_Core::Damagable> health;
 
     void Describe(eng::Fields& f) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;
 
     void GetDamage(int damage);
 
 private:
+    void OnHealthHit();
     void Fire(eng::Vec3 helicopter);
     /// A missile placed at that point: from the weapons pool when the scene has one.
     eng::Object* TakeMissile(eng::Vec3 from);

@@ -30,10 +30,12 @@ public:
     void SpawnCashAt(eng::Transform&, int, float) override { ++drops; }
 };
 
-/// Holds the watches; a test decides when the player is far enough.
+/// Holds the watches; a test decides when the player is far enough, or has him far already, when a watch ends as
+/// soon as it starts.
 class Watch : public eng::Component, public IDistanceWatch {
 public:
     std::vector<std::function<void()>> pending;
+    bool playerFarAlready = false;
     void OnCreate() override { Port<IDistanceWatch>::Register(*this); }
     void OnDestroy() override { Port<IDistanceWatch>::Unregister(*this); }
     void ObjectStatus(eng::Object* obj, float distance, bool isFar, bool state,
@@ -41,10 +43,14 @@ public:
         EXPECT_EQ(distance, CivillianNPC::kRestoreDistance);
         EXPECT_TRUE(isFar);
         eng::Ref<eng::Object> target(obj);
-        pending.push_back([target, state, onComplete] {
+        auto complete = [target, state, onComplete] {
             if (onComplete) onComplete();
             if (eng::Object* o = target.Get()) o->SetActive(state);
-        });
+        };
+        if (playerFarAlready)
+            complete();
+        else
+            pending.push_back(complete);
     }
     void PlayerLeft() {
         auto all = std::move(pending);
@@ -151,6 +157,28 @@ TEST(Civilians, AKillDropsCashOnceHidesTheBodyAfterTenSecondsAndTheFarPlayerBrin
     EXPECT_FALSE(civilian->isDead());
     EXPECT_EQ(civilian->CurrentHealth(), 25);
     EXPECT_FALSE(civilian->object().Get<Pedestrian>()->Excluded);
+}
+
+TEST(Civilians, ACivilianKilledFromBeyondTheWatchLiesItsTimeAndComesBackOnlyOnceHidden) {
+    Civilians c;
+    c.watch->playerFarAlready = true;  // A rifle shot or a helicopter's guns from more than 50 m.
+    CivillianNPC* civilian = c.Walking().at(0);
+    Pedestrian* p = civilian->object().Get<Pedestrian>();
+    civilian->TakeDamage(30, QM_Core::HitType::Melee, c.attacker);
+    EXPECT_TRUE(civilian->isDead()) << "it does not get up in the frame it fell";
+    c.s.Step(9.5);
+    EXPECT_TRUE(civilian->isDead());
+    EXPECT_TRUE(civilian->object().activeSelf());
+    EXPECT_TRUE(p->Excluded);
+    // Hidden at ten seconds; with the player still far it is back at once, healed and idle in the pool.
+    c.s.Step(1);
+    EXPECT_FALSE(civilian->isDead());
+    EXPECT_TRUE(civilian->object().activeSelf());
+    EXPECT_EQ(civilian->CurrentHealth(), 25);
+    EXPECT_FALSE(p->Excluded);
+    const auto& idle = c.pool().idlePedestrians();
+    EXPECT_NE(std::find(idle.begin(), idle.end(), p), idle.end());
+    EXPECT_EQ(c.cash->drops, 1);
 }
 
 TEST(Civilians, ABodyBroughtBackBeforeItIsHiddenStaysUp) {

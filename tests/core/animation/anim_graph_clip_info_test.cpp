@@ -134,5 +134,41 @@ TEST_F(EventTest, MissingMethodsAndTypesAreLoggedAndFailuresAbsorbed) {
     EXPECT_EQ(EventSink::calls.size(), before);
 }
 
+// Events kept in data assets cannot name a scene object; they name their target from the character that plays
+// the clip, so one attack serves every fighter that holds the weapon.
+TEST_F(EventTest, AnEventWithoutATargetObjectFindsItsTargetFromTheCharacter) {
+    hero.Add<EventSink>();
+    eng::Object& hand = s.Create("Hand", &s.Create("Arm", &hero));
+    hand.Add<EventSink>().created_ = true;
+    struct Case {
+        std::string path;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {".", {"Hero:step:5"}},              // the character's own receiver
+        {"Arm/Hand", {"Hero:step:5:mine"}},  // one below it, still called with the character
+        {"Target", {}},                      // only the character and what is below it are looked at
+        {"", {}},                            // no target at all
+    };
+    for (const Case& c : cases) {
+        EventSink::calls.clear();
+        AnimationEventData e = Event("Sound", "EventSink", true);
+        e.targetObject.Reset();
+        e.targetPath = c.path;
+        e.InvokeCustomAnimationEvent(hero);
+        EXPECT_EQ(EventSink::calls, c.calls) << c.path;
+    }
+
+    // A target that was set and is gone is not replaced by the path.
+    eng::Object& gone = s.Create("Gone");
+    AnimationEventData e = Event("Sound", "EventSink", true);
+    e.targetObject = &gone;
+    e.targetPath = ".";
+    s.world.Destroy(gone);
+    s.Frame();
+    EventSink::calls.clear();
+    e.InvokeCustomAnimationEvent(hero);
+    EXPECT_TRUE(EventSink::calls.empty());
+}
+
 }  // namespace
 }  // namespace QM_Core

@@ -14,6 +14,7 @@
 #include "core/items/equippable_item_holder.h"
 #include "core/items/equippable_item_object.h"
 #include "core/items/item_attacher.h"
+#include "core/items/item_category.h"
 #include "engine/animation/animation_fixture.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -195,12 +196,21 @@ TEST_F(ItemEquipperTest, PuttingAwayWithoutAnimationEmptiesTheHandTwoFramesLater
 }
 
 TEST_F(ItemEquipperTest, AnInterruptedSwitchPutsTheOldItemAwayAndTakesNothing) {
+    QM_Core::ItemCategory wearable;
+    wearable.equippable = true;
+    pistol->category = &wearable;
+    pistol->attachOnBody = true;
     Hold(sword);
     equipper->EquipItem(pistol, true);
     equipper->InterruptItemSwitching = true;
     Step(2.5);
     EXPECT_EQ(equipper->EquippedItem, nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"unequip", "disable Sword", "unequipped"}));
+    // Still carried, the pistol shows on the body, not hidden as if it were in the hand.
+    const auto& worn = hero->Get<QM_Core::ItemAttacher>()->AttachedItems;
+    ASSERT_TRUE(worn.contains(1));
+    EXPECT_TRUE(worn.at(1).itemModel->activeInHierarchy());
+    EXPECT_FALSE(worn.at(1).isEquipped);
 }
 
 TEST_F(ItemEquipperTest, DeactivationMidSwitchFinishesItSoLaterSwitchesWork) {

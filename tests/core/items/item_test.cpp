@@ -190,15 +190,17 @@ TEST(ItemTest, ACategoryKeepsItsItemsAttributesInStep) {
     EXPECT_EQ(pistol.attributeValues[2].floatValue, 0) << "a changed type comes back empty";
     EXPECT_EQ(repaints, 0);
 
+    // Both Damage and Range are listed twice; the report names the one the list gives first.
     guns.attributes.push_back(Attribute(ItemAttributeType::Text, "Range"));
+    guns.attributes.push_back(Attribute(ItemAttributeType::Text, "Damage"));
     guns.attributes.push_back(Attribute(ItemAttributeType::Text, "Extra"));
     guns.UpdateItemAttributeBasedOnCategory(pistol, repaint);
     guns.UpdateItemAttributeBasedOnCategory(pistol, repaint);
-    EXPECT_EQ(guns.duplicateAttributName, "Range");
+    EXPECT_EQ(guns.duplicateAttributName, "Damage");
     EXPECT_EQ(pistol.attributeValues.size(), 3u) << "untouched while a name is listed twice";
     EXPECT_EQ(repaints, 1) << "only when the report changes";
 
-    guns.attributes.erase(guns.attributes.begin() + 3);
+    guns.attributes.erase(guns.attributes.begin() + 3, guns.attributes.begin() + 5);
     guns.UpdateItemAttributeBasedOnCategory(pistol, repaint);
     EXPECT_EQ(guns.duplicateAttributName, "");
     EXPECT_EQ(repaints, 2);

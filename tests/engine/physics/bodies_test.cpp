@@ -63,6 +63,19 @@ TEST(Bodies, KinematicGravityAndRotationSwitchAtRunTime) {
     EXPECT_GT(Length(body.angularVelocity()), 100);
 }
 
+TEST(Bodies, ABodyPassesThroughTheLayersItExcludesAndRestsOnTheOthers) {
+    PhysicsScene s;
+    auto& slab = s.Box({0, -0.5f, 0}, {10, 1, 10});
+    slab.object().SetLayer(5);
+    auto& passing = s.BoxBody({-2, 1, 0}, Vec3(0.5f), 1, "Passing");
+    passing.excludeLayers = 1u << 5;
+    auto& resting = s.BoxBody({2, 1, 0}, Vec3(0.5f), 1, "Resting");
+    resting.excludeLayers = 1u << 4;
+    Steps(s, 60);
+    EXPECT_LT(passing.transform().position().y, -1);
+    EXPECT_NEAR(resting.transform().position().y, 0.25f, 0.05f);
+}
+
 TEST(Bodies, AKinematicPlatformMovedStepByStepCarriesWhatRestsOnIt) {
     PhysicsScene s;
     auto& platform = s.BoxBody({0, 0, 0}, {4, 0.5f, 4}, 1, "Platform");

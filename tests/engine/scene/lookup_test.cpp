@@ -128,7 +128,7 @@ TEST_F(LookupTest, WatchedTransformsThatMoveAreListedOnceInTheOrderTheyFirstMove
     Object& b = s.Create("b");
     Object& c = s.Create("c");
     for (Object* o : {&a, &child, &c})
-        o->transform().AddWatcher();
+        o->transform().SetWatchIndex(0);
     std::vector<Transform*> moved;
     s.world.TakeMovedTransforms(moved);
     EXPECT_TRUE(moved.empty());
@@ -144,7 +144,7 @@ TEST_F(LookupTest, WatchedTransformsThatMoveAreListedOnceInTheOrderTheyFirstMove
 
     // One freed after moving reads as null; one no longer watched is not listed.
     c.transform().SetPosition({5, 0, 0});
-    a.transform().RemoveWatcher();
+    a.transform().SetWatchIndex(-1);
     a.transform().SetLocalRotation(Euler({0, 90, 0}));
     s.world.Destroy(c);
     s.world.FlushDestroyed();

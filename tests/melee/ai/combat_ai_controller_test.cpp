@@ -110,6 +110,18 @@ TEST_F(ControllerTest, HitsStunMeleeAIsOnlyWhenUnblockedAndKillingHitsKillEveryK
     }
 }
 
+TEST_F(ControllerTest, DamageThatKillsOutsideAHitStillTakesTheAIOutOfTheFight) {
+    // Helicopter bullets and shots at a non-target reach the health directly, with no hit for the brain to see.
+    CombatAIController& ai = MakeAI("Gunman", {0, 0, 0});
+    Frames(2);
+    ai.Fighter->Damagable->TakeDamage(500, QM_Core::HitType::Ranged, nullptr);
+    Frames(2);
+    EXPECT_TRUE(ai.Fighter->IsDead);
+    EXPECT_TRUE(ai.IsInState(AIStates::Dead));
+    EXPECT_FALSE(ai.NavAgent->enabled());
+    EXPECT_FALSE(Listed(registry->MeleeAIList, ai));
+}
+
 TEST_F(ControllerTest, BlocksAndDodgesByChanceOnlyWhenArmedAndNotAttacking) {
     CombatAIController& ai = MakeAI("Guard", {0, 0, 0});
     ai.Get<FighterCore>()->CanDodge = true;

@@ -12,8 +12,10 @@
 #include "core/player/i_character.h"
 #include "core/player/player_controller.h"
 #include "engine/data/content_library.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "shooter/armed_man_fixture.h"
@@ -163,6 +165,40 @@ TEST_F(HeroShooting, InFirstPersonTheAimCameraFollowsTheHero) {
     controller->ApplyAimCameraSettings();
     // At 0 the camera's follow point would never move.
     EXPECT_FLOAT_EQ(smoothTime, 1);
+}
+
+TEST_F(HeroShooting, TheThrowPreviewEndsWhereTheArcMeetsTheGroundOrAtTheAimedPointWhenAWallIsAtTheHand) {
+    hud->object().SetLayer(6);  // the preview's rays pass the layer of the HUD's object, the hero's
+    eng::Object& floor = s.Create("Floor");
+    floor.transform().SetPosition({0, -0.5f, 20});
+    floor.Add<eng::BoxCollider>().size = {40, 1, 60};
+    Equip<ThrowableItem>("shooter/weapons/FragGrenade");
+    ThrowableItemObject* held = shooter->CurrentThrowableItemObject();
+    ASSERT_NE(held, nullptr);
+    AimReady();
+    ASSERT_NE(held->CurrentEquippedAmmo.Get(), nullptr);
+    eng::Object& eye = camera->object();
+    auto* line = hud->trajectoryLine.Get();
+    ASSERT_NE(line, nullptr);
+
+    hud->UpdateTrajectory(&eye, shooter);
+    ASSERT_TRUE(line->enabled());
+    ASSERT_GT(line->positionCount(), 3);
+    EXPECT_NEAR(line->positions.back().y, 0, 0.05f);  // on the floor's top, not under it
+    EXPECT_GT(line->positions.back().z, hero->transform().position().z + 2);
+    EXPECT_EQ(hud->hitPoint, line->positions.back());
+    // The thrower looks at the top of the arc, above the hand.
+    const eng::Vec3 hand = held->CurrentEquippedAmmo->transform().position();
+    EXPECT_GT(shooter->TargetAimPoint.y, hand.y);
+
+    // A wall right at the hand: too few points for a line, and the aimed point stands for the landing.
+    eng::Object& wall = s.Create("Wall");
+    wall.transform().SetPosition(hand + eng::Vec3(0, 0, 0.12f));  // its face 2 cm before the hand
+    wall.Add<eng::BoxCollider>().size = {4, 4, 0.2f};
+    s.Frame();
+    hud->UpdateTrajectory(&eye, shooter);
+    EXPECT_FALSE(line->enabled());
+    EXPECT_EQ(hud->hitPoint, hud->cameraForwardHit);
 }
 
 TEST_F(HeroShooting, TheFuseOfAGrenadeAlreadyThrownLeavesTheNextOneAimed) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/damage/damagable.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
@@ -12,6 +13,7 @@
 #include "support/scene_fixture.h"
 #include "vehicles/helicopter/enemy_ai.h"
 #include "vehicles/helicopter/helicopter_controller.h"
+#include "vehicles/helicopter/missile_script.h"
 #include "vehicles/switching/pool_manager_zorv.h"
 
 namespace Skarn::test {
@@ -74,6 +76,41 @@ TEST(EnemyAI, AMissileThatHasSwitchedItselfOffIsFiredAgainFromThePool) {
     EXPECT_EQ(pool.CopyCount("test/EnemyMissile"), 1);
     EXPECT_TRUE(body->object().activeInHierarchy());
     EXPECT_NEAR(eng::Length(body->velocity()), 120, 1);
+}
+
+TEST(EnemyAI, AMissileFromThePoolFliesWhereItIsAimedNotAtTheLockOfItsLastFlight) {
+    Launcher l;
+    l.AddContent("test/LockedMissile", R"({"name": "LockedMissile", "components": {
+        "RigidBody": {"mass": 1, "useGravity": false}, "MissileScript": {"rb": "."}}})");
+    auto& pool = l.Create("Weapons").Add<PoolManagerZorv>();
+    // Last fired from the helicopter at a car, then switched off at the end of its flight.
+    Object& car = l.Create("Car");
+    Object* missile = pool.GetObject("test/LockedMissile", eng::Vec3(0), eng::Identity());
+    ASSERT_NE(missile, nullptr);
+    missile->Get<MissileScript>()->target.Reset(&car.transform());
+    missile->SetActive(false);
+    l.ai->EnemyMissile = "test/LockedMissile";
+    l.helicopter->transform().SetPosition({0, 0, 60});
+    l.Step(5.5);
+    EXPECT_TRUE(missile->activeSelf()) << "the launcher took the same copy";
+    EXPECT_EQ(missile->Get<MissileScript>()->target.Get(), nullptr);
+}
+
+TEST(EnemyAI, WhatItsHealthComponentLosesItLosesTooAndAtNothingItBreaksUp) {
+    Launcher l;
+    l.helicopter->transform().SetPosition({0, 0, 1000});
+    Object& truck = l.Create("Truck");
+    auto& health = truck.Add<QM_Core::Damagable>();
+    auto& ai = truck.Add<EnemyAI>();
+    l.Frame();
+    health.TakeDamage(5, QM_Core::HitType::Ranged, nullptr);
+    health.TakeDamage(30, QM_Core::HitType::Ranged, nullptr);
+    EXPECT_EQ(ai.Health, 65);
+    EXPECT_FALSE(ai.isExploded);
+    health.TakeDamage(64.5f, QM_Core::HitType::Ranged, nullptr);
+    EXPECT_EQ(ai.Health, 1) << "half a point left is still a point";
+    health.TakeDamage(5, QM_Core::HitType::Ranged, nullptr);
+    EXPECT_TRUE(ai.isExploded);
 }
 
 TEST(EnemyAI, APatrollerStoppedAtOnePointSetsOffAgainForTheNext) {

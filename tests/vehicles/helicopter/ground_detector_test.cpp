@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "helicopter_rig.h"
+#include "vehicles/helicopter/helicopter_camera_controller.h"
 
 namespace vehicles::test {
 namespace {
 
 using Skarn::GroundDetector;
+using Skarn::HelicopterCameraController;
 using Skarn::HeliRotorController;
 
 struct Probe : HeliScene {
@@ -70,6 +72,28 @@ TEST(HeliRotorController, SpinsAboutItsAxisAndBackwardsItsAngleStaysWithinATurn)
     }
     // Only the angle about the axis changes; the others are kept.
     EXPECT_LT(eng::Angle(rotor.transform().localRotation(), eng::Euler({spinner.rotateDegree, 0, 7})), 0.01f);
+}
+
+TEST(HelicopterCameraController, ItCatchesUpWithItsTargetAndTakesItsHeadingButNeitherPitchNorRoll) {
+    eng::test::SceneFixture s;
+    eng::Object& craft = s.Create("Craft");
+    craft.transform().SetPose({10, 5, 20}, eng::Euler({25, 60, -30}));
+    auto& follow = s.Create("Camera").Add<HelicopterCameraController>();
+    s.Step(0.5);
+    EXPECT_EQ(follow.transform().position(), eng::Vec3(0));  // no target: it stays where it is
+
+    follow.Target.Reset(&craft.transform());
+    s.Step(0.2);
+    const float early = eng::Distance(follow.transform().position(), craft.transform().position());
+    EXPECT_GT(early, 1);
+    s.Step(5);
+    EXPECT_LT(eng::Distance(follow.transform().position(), craft.transform().position()), 0.01f);
+    EXPECT_LT(eng::Angle(follow.transform().rotation(), eng::Euler({0, 60, 0})), 0.5f);
+
+    // Nose straight down there is no heading to take: it turns to the world's forward.
+    craft.transform().SetRotation(eng::Euler({90, 60, 0}));
+    s.Step(5);
+    EXPECT_LT(eng::Angle(follow.transform().rotation(), eng::Identity()), 0.5f);
 }
 
 }  // namespace
