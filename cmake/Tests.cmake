@@ -34,6 +34,16 @@ foreach(script IN LISTS play_scripts)
     add_test(NAME play.${play_name} COMMAND zorv-drive ${play_args} "${script}")
     set_tests_properties(play.${play_name} PROPERTIES LABELS play
         ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    # "# sizes: WxH ..." runs the script again at each of these screen sizes, as play.NAME_WxH.
+    file(STRINGS "${script}" play_sizes REGEX "^# sizes:")
+    string(REPLACE "# sizes:" "" play_sizes "${play_sizes}")
+    string(STRIP "${play_sizes}" play_sizes)
+    separate_arguments(play_sizes)
+    foreach(play_size IN LISTS play_sizes)
+        add_test(NAME play.${play_name}_${play_size} COMMAND zorv-drive ${play_args} --size ${play_size} "${script}")
+        set_tests_properties(play.${play_name}_${play_size} PROPERTIES LABELS play
+            ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    endforeach()
     # "# after: NAME" runs this script after play.NAME, on the profile it left (a second run of the game).
     file(STRINGS "${script}" play_after REGEX "^# after:")
     if(play_after)

@@ -1,11 +1,14 @@
 // The driver's pictures and drawing figures: `shot FILE.png`, `sheet STATE|CLIP FILE.png`, and draw calls and
 // triangles for `stats`.
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <system_error>
 
 #include "app/drive/commands.h"
 #include "app/drive/paths.h"
+#include "app/game.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/data/content_library.h"
@@ -31,6 +34,16 @@ bool SavePicture(const eng::Image& image, const std::string& file) {
     std::filesystem::path folder = std::filesystem::path(file).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     return image.SavePng(file);
+}
+
+/// The picture's file name, "{size}" in it replaced by the screen's, such as 1024x768: one script run at several
+/// sizes keeps a picture of each.
+std::string PictureFile(Driver& driver, std::string file) {
+    const GameOptions& options = driver.game().options();
+    const std::string size = fmt::format("{}x{}", options.width, options.height);
+    for (size_t at = file.find("{size}"); at != std::string::npos; at = file.find("{size}", at + size.size()))
+        file.replace(at, 6, size);
+    return file;
 }
 
 std::string CheckShot(const ScriptLine& line) {
@@ -67,7 +80,8 @@ Outcome RunSheet(Driver& driver, const ScriptLine& line) {
     bool drawn = eng::DrawContactSheet(world, *hero, pose, sheet);
     hero->transform().SetRotation(facing);
     if (!drawn) return Outcome::Fail("the contact sheet could not be drawn");
-    if (!SavePicture(sheet, line.words[2])) return Outcome::Fail("could not write " + line.words[2]);
+    const std::string file = PictureFile(driver, line.words[2]);
+    if (!SavePicture(sheet, file)) return Outcome::Fail("could not write " + file);
     return Outcome::Pass();
 }
 
@@ -75,7 +89,8 @@ Outcome RunShot(Driver& driver, const ScriptLine& line) {
     eng::Renderer* renderer = driver.world().module<eng::Renderer>();
     eng::Image image;
     if (!renderer || !renderer->Capture(driver.world(), image)) return Outcome::Fail("nothing could be drawn");
-    if (!SavePicture(image, line.words[1])) return Outcome::Fail("could not write " + line.words[1]);
+    const std::string file = PictureFile(driver, line.words[1]);
+    if (!SavePicture(image, file)) return Outcome::Fail("could not write " + file);
     return Outcome::Pass();
 }
 

@@ -1,8 +1,10 @@
-// The driver's UI words: `click OBJECT`, `touch ID down|move|up X Y`, the `.text` of a label, and clicks for the
-// monkey.
+// The driver's UI words: `click OBJECT`, `touch ID down|move|up X Y`, the `.text` of a label, how far a piece
+// stands below the top of its canvas, and clicks for the monkey.
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "app/drive/commands.h"
@@ -10,8 +12,10 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_module.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 
 namespace app {
@@ -83,6 +87,35 @@ std::string WriteText(Driver&, eng::Object& object, const std::vector<std::strin
     return {};
 }
 
+/// Canvas units from the top of the object's canvas down to the top of its rectangle, as drawn (turned and
+/// scaled): the same figure at every screen size for a piece kept under a band at the top.
+Reading ReadBelowTop(Driver& driver, eng::Object& object, const std::vector<std::string>& rest) {
+    Reading r;
+    auto* rect = object.Get<eng::UiRect>();
+    auto* canvas = object.GetInParent<eng::Canvas>();
+    eng::UiModule* ui = Ui(driver);
+    if (!rest.empty()) {
+        r.bad = ".belowTop has no parts";
+        return r;
+    }
+    if (!rect || !canvas || !ui) {
+        r.missing = fmt::format("{} is no UI rectangle under a canvas", object.name());
+        return r;
+    }
+    ui->Layout(driver.world());
+    auto* root = canvas->Get<eng::UiRect>();
+    if (!rect->laidOut() || !root || !root->laidOut()) {
+        r.missing = fmt::format("{} is not laid out", object.name());
+        return r;
+    }
+    float top = -std::numeric_limits<float>::infinity();
+    const eng::Vec2 lo = rect->localMin(), hi = rect->localMax();
+    for (eng::Vec2 corner : {lo, hi, eng::Vec2(lo.x, hi.y), eng::Vec2(hi.x, lo.y)})
+        top = std::max(top, root->ScreenToLocal(rect->LocalToScreen(corner)).y);
+    r.value = eng::Value(double(root->rectSize().y - top));
+    return r;
+}
+
 /// One of the buttons that would take a click now, by the random number.
 void MonkeyClick(eng::World& world, float random) {
     auto* ui = world.module<eng::UiModule>();
@@ -101,6 +134,7 @@ struct Registrations {
         CommandTable::Instance().Add("click", {"click OBJECT", CheckClick, RunClick});
         CommandTable::Instance().Add("touch", {"touch ID down|move|up X Y", CheckTouch, RunTouch});
         PathTable::Instance().AddProperty("text", {ReadText, WriteText});
+        PathTable::Instance().AddProperty("belowTop", {ReadBelowTop, {}});
         Hooks().monkeyActions.push_back(MonkeyClick);
     }
 };
