@@ -10,6 +10,10 @@
 //
 // A routine runs to its first wait inside StartRoutine. Routines resume in the order in which they last suspended.
 // A routine takes its arguments by value and is never a capturing lambda: its frame outlives the call that made it.
+// A lambda that copies something with a destructor is named before the wait, never made inside the co_await:
+//       Until set([flag] { return *flag; });
+//       co_await set;
+// (the compiler destroys a lambda made inside a co_await twice; docs/architecture.md, under routines).
 
 #include <coroutine>
 #include <cstdint>

@@ -301,9 +301,12 @@ void ShooterController::OnAimReleased() {
 }
 
 eng::Routine ShooterController::WaitAndUnEquip() {
-    co_await eng::Until([self = eng::Ref<ShooterController>(this)] {
+    // Named before the wait: a lambda made inside a co_await is released twice (see the routines in the
+    // architecture notes), and its copied Ref would drop this controller's life record.
+    eng::Until settled([self = eng::Ref<ShooterController>(this)] {
         return !self || !self->itemEquipper || !self->itemEquipper->IsChangingItem();
     });
+    co_await settled;
     if (itemEquipper) itemEquipper->UnEquipItem(true, false);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,17 @@ public:
     Routine WaitsUntil(const bool* flag) {
         co_await Until([flag] { return *flag; });
         Note(":until");
+    }
+
+    /// Shares a flag between a callback kept outside the routine and the condition it waits on, the condition
+    /// named before the wait as routines must.
+    Routine SharesAFlag(std::function<void()>* kept, std::shared_ptr<bool>* seen) {
+        auto flag = std::make_shared<bool>(false);
+        *seen = flag;
+        *kept = [flag] { *flag = true; };
+        Until set([flag] { return *flag; });
+        co_await set;
+        Note(":flag-set");
     }
 
     Routine StopsSibling(RoutineHandle* sibling) {
@@ -258,6 +271,28 @@ TEST_F(RoutineTest, PhysicsStepEndOfFrameAndFrameCountWaits) {
     journal.clear();
     s.Frames(3, 0.01);
     EXPECT_EQ(journal, (std::vector<std::string>{"late", "late", "a:three-frames", "late"}));
+}
+
+TEST_F(RoutineTest, AConditionThatCopiesASharedLocalLeavesItToTheCallbackThatKeepsIt) {
+    // Stopped while waiting, and run to its end: either way the flag is held by the kept callback alone after.
+    for (bool stop : {true, false}) {
+        auto& a = Make(stop ? "stopped" : "ran");
+        std::function<void()> kept;
+        std::shared_ptr<bool> seen;
+        RoutineHandle h = a.StartRoutine(a.SharesAFlag(&kept, &seen));
+        if (stop) {
+            a.StopRoutine(h);
+        } else {
+            kept();
+            s.Frame();
+        }
+        EXPECT_FALSE(h.Running());
+        EXPECT_EQ(seen.use_count(), 2) << a.tag;  // this test's copy and the kept callback's
+        seen.reset();
+        kept();  // the flag it holds is still its own
+        kept = nullptr;
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"ran:flag-set"}));
 }
 
 TEST_F(RoutineTest, ARoutineWhoseOwnerIsFreedUnderItEndsCleanly) {

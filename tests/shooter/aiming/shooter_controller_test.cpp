@@ -131,6 +131,21 @@ TEST_F(HeroShooting, TheAmmunitionPanelOpensOnlyWhileTheMagazineIsStillEmpty) {
     }
 }
 
+TEST_F(HeroShooting, LettingGoOfTheAimPutsTheGunAwayAndLeavesTheControllerReferable) {
+    auto* rifle = Equip<ShooterWeapon>("shooter/weapons/Rifle");
+    controller->equipOnAim = true;
+    controller->weaponToEquipOnAim = rifle;
+    controller->unequipOnAimStop = true;
+    const long records = controller->Life().use_count();
+
+    // The put-away waits in a routine on a condition that holds a Ref to the controller.
+    input->OnAimReleased.Raise();
+    s.Step(2);
+    EXPECT_EQ(equipper->EquippedItem, nullptr);
+    EXPECT_EQ(controller->Life().use_count(), records);
+    EXPECT_TRUE(eng::Ref<ShooterController>(controller));
+}
+
 TEST_F(HeroShooting, StoppingTheAimInHipFireLeavesTheScopeItsViewAndItsOverlay) {
     Equip<ShooterWeapon>("shooter/weapons/ScopedRifle");
     ShooterWeaponObject* gun = shooter->CurrentShooterWeaponObject();
