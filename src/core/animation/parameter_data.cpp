@@ -1,5 +1,6 @@
 #include "core/animation/parameter_data.h"
 
+#include "core/camera/camera_settings.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/data/fields.h"
 #include "engine/scene/component.h"
@@ -68,6 +69,7 @@ void ParameterData::Describe(eng::Fields& f) {
     f("spriteValue", spriteValue);
     f("layerMaskValue", layerMaskValue);
     f("_object", _object);
+    f("cameraSettings", cameraSettings);
     f("parameterName", parameterName);
 }
 

@@ -62,6 +62,7 @@ void CameraController::Describe(eng::Fields& f) {
     f.Method("SetLookSensitivity", &CameraController::SetLookSensitivity);
     // Read-outs.
     f("currentState", currentState);
+    f("customSettings", customSettings);
     f("currDistance", currDistance, {.unit = "m"});
     f("targetDistance", targetDistance, {.unit = "m"});
     f("rotationX", rotationX, {.unit = "deg"});

@@ -156,8 +156,10 @@ eng::Routine ItemEquipper::Equip(EquippableItem* itemData, bool playEquipAnimati
         co_await eng::Until([this] { return !IsEquippingItem && !IsUnEquippingItem; });
     }
     if (InterruptItemSwitching) {
-        // Not taken after all: the item stays carried, so its copy on the body shows again.
-        if (itemAttacher) itemAttacher->UnEquipItem(*itemData);
+        // Not taken after all: a carried item hangs on the body again rather than staying hidden.
+        const bool carried =
+            std::find(equippableItems.begin(), equippableItems.end(), itemData) != equippableItems.end();
+        if (itemAttacher && carried) itemAttacher->UnEquipItem(*itemData);
         co_return;
     }
 

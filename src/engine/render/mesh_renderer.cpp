@@ -17,13 +17,17 @@ ComponentRegistration<SkinnedMeshRenderer> skinnedRegistration("SkinnedMeshRende
 Bounds MeshRenderer::worldBounds() const {
     if (!mesh) return Bounds::Empty();
     uint64_t pose = transform().version();
-    if (pose != boundsPose_ || mesh->id != boundsMesh_ || mesh->version != boundsMeshVersion_ ||
-        mesh->positions.size() != boundsVertices_) {
-        bounds_ = mesh->bounds().Transformed(transform().localToWorld());
-        boundsPose_ = pose;
+    bool meshChanged =
+        mesh->id != boundsMesh_ || mesh->version != boundsMeshVersion_ || mesh->positions.size() != boundsVertices_;
+    if (meshChanged) {
+        meshBounds_ = mesh->bounds();
         boundsMesh_ = mesh->id;
         boundsMeshVersion_ = mesh->version;
         boundsVertices_ = mesh->positions.size();
+    }
+    if (meshChanged || pose != boundsPose_) {
+        bounds_ = meshBounds_.Transformed(transform().localToWorld());
+        boundsPose_ = pose;
     }
     return bounds_;
 }

@@ -34,6 +34,7 @@ private:
     // The world bounds of the last pose and mesh seen: most renderers stand still, and the visibility pass asks
     // every frame.
     mutable Bounds bounds_;
+    mutable Bounds meshBounds_;  ///< The mesh's own, read again only when the mesh changes.
     mutable uint64_t boundsPose_ = 0, boundsMesh_ = 0, boundsMeshVersion_ = 0;
     mutable size_t boundsVertices_ = 0;
 };

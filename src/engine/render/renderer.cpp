@@ -324,12 +324,9 @@ void Renderer::UpdateVisibility(World&) {
             seen = seen || (DistanceTo(b, view.eye) <= std::min(reach, view.far) && view.frustum.Intersects(b));
         v->seenThisFrame_ = seen;
     }
-    // Only a changed one can have left: a callback runs on a change.
-    bool changed = false;
+    // One that a callback switched off has left: a visual holds its renderer only while listed with it.
     for (Visual* v : snapshot) {
-        if (changed && std::find(visuals_.begin(), visuals_.end(), v) == visuals_.end()) continue;
-        if (v->isVisible() == v->seenThisFrame_) continue;
-        changed = true;
+        if (v->renderer_ != this || v->isVisible() == v->seenThisFrame_) continue;
         v->SetVisible(v->seenThisFrame_);
     }
 }

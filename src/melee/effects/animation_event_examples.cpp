@@ -58,6 +58,22 @@ eng::Routine GiveBackTimeScaleWhenCut(eng::Ref<QM_Core::AnimGraph> graph, const 
         }
     }
 }
+/// The same for a camera look: once the clip that asked for it is cut, the state's own settings come back, unless
+/// something else has chosen the camera's settings meanwhile.
+eng::Routine GiveBackCameraWhenCut(eng::Ref<QM_Core::AnimGraph> graph, const QM_Core::AnimGraphClipInfo* clip,
+                                   eng::Ref<QM_ThirdPerson::CameraController> camera,
+                                   QM_ThirdPerson::CameraSettings* look) {
+    while (true) {
+        co_await eng::NextFrame();
+        QM_Core::AnimGraph* g = graph.Get();
+        QM_ThirdPerson::CameraController* c = camera.Get();
+        if (!g || !c || c->customSettings != look) co_return;
+        if (g->currentClipInfo() != clip) {
+            c->SetCustomCameraState(nullptr);
+            co_return;
+        }
+    }
+}
 }  // namespace
 
 void AnimationEventExamples::Describe(eng::Fields& f) {
@@ -65,7 +81,13 @@ void AnimationEventExamples::Describe(eng::Fields& f) {
 }
 
 void AnimationEventExamples::ChangeCamera(eng::Object& obj, QM_ThirdPerson::CameraSettings* cameraSettings) {
-    if (QM_ThirdPerson::CameraController* camera = OrbitCameraOf(obj)) camera->SetCustomCameraState(cameraSettings);
+    QM_ThirdPerson::CameraController* camera = OrbitCameraOf(obj);
+    if (!camera) return;
+    camera->SetCustomCameraState(cameraSettings);
+    QM_Core::AnimGraph* graph = obj.Get<QM_Core::AnimGraph>();
+    if (cameraSettings && graph && graph->currentClipInfo())
+        graph->StartRoutine(GiveBackCameraWhenCut(eng::Ref<QM_Core::AnimGraph>(graph), graph->currentClipInfo(),
+                                                  eng::Ref<QM_ThirdPerson::CameraController>(camera), cameraSettings));
 }
 
 void AnimationEventExamples::ResetCamera(eng::Object& obj) {

@@ -31,6 +31,7 @@ public:
 
     void Describe(eng::Fields& f) override;
 
+    /// The look holds until ResetCamera, or until the clip that asked for it is cut.
     void ChangeCamera(eng::Object& obj, QM_ThirdPerson::CameraSettings* cameraSettings);
     void ResetCamera(eng::Object& obj);
     /// Slows the game to slowMotionTime; with onlyForLastEnemy, only when one fighter is left in reach. Should

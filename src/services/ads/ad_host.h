@@ -38,7 +38,11 @@ public:
 
     /// The registered host, or nullptr.
     static AdHost* Current() { return current_; }
-    static void Register(AdHost& host) { current_ = &host; }
+    /// The first host serves while it lives: a later copy, as a second services root brings before it goes, leaves
+    /// it in place.
+    static void Register(AdHost& host) {
+        if (!current_) current_ = &host;
+    }
     /// Only the registered host can take itself out.
     static void Unregister(AdHost& host) {
         if (current_ == &host) current_ = nullptr;

@@ -137,6 +137,9 @@ double PrimaryNetAdsManager::LocalNow() const {
 }
 
 void PrimaryNetAdsManager::OnCreate() {
+    // The class-wide state belongs to the first manager. A later copy, beside a facade that gives way to the first,
+    // goes with it and must leave that state alone.
+    if (Registered()) return;
     Registered() = this;
     if (services::ads::SystemMemoryMB() > 1024) {
         adsStatus = AdType::Ads;
@@ -164,6 +167,7 @@ void PrimaryNetAdsManager::OnCreate() {
 }
 
 void PrimaryNetAdsManager::OnDisable() {
+    if (Registered() != this) return;
     // The rectangle goes first: its going restores the small banners, which must then still be there to destroy.
     // Nothing new is asked for meanwhile.
     disabling_ = true;

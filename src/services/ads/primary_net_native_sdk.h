@@ -43,7 +43,10 @@ public:
     virtual void LoadNativeOverlay(const std::string& unit, const NativeAdOptions& options, LoadCallback done) = 0;
 
     static PrimaryNetNativeSdk* Current() { return current_; }
-    static void Register(PrimaryNetNativeSdk& sdk) { current_ = &sdk; }
+    /// The first library serves while it lives; a later copy leaves it in place.
+    static void Register(PrimaryNetNativeSdk& sdk) {
+        if (!current_) current_ = &sdk;
+    }
     static void Unregister(PrimaryNetNativeSdk& sdk) {
         if (current_ == &sdk) current_ = nullptr;
     }

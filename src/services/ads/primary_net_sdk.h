@@ -105,7 +105,10 @@ public:
 
     /// The registered library, or nullptr.
     static PrimaryNetSdk* Current() { return current_; }
-    static void Register(PrimaryNetSdk& sdk) { current_ = &sdk; }
+    /// The first library serves while it lives; a later copy leaves it in place.
+    static void Register(PrimaryNetSdk& sdk) {
+        if (!current_) current_ = &sdk;
+    }
     static void Unregister(PrimaryNetSdk& sdk) {
         if (current_ == &sdk) current_ = nullptr;
     }

@@ -102,7 +102,10 @@ public:
 
     /// The registered library, or nullptr.
     static SecondNetSdk* Current() { return current_; }
-    static void Register(SecondNetSdk& sdk) { current_ = &sdk; }
+    /// The first library serves while it lives; a later copy leaves it in place.
+    static void Register(SecondNetSdk& sdk) {
+        if (!current_) current_ = &sdk;
+    }
     static void Unregister(SecondNetSdk& sdk) {
         if (current_ == &sdk) current_ = nullptr;
     }

@@ -1,8 +1,10 @@
 #include "services/local/remote_config_service.h"
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -133,7 +135,11 @@ const eng::Value* Member(const eng::Value& values, std::string_view key) {
 
 float ConfigResponse::GetFloat(std::string_view key, float fallback) const {
     const eng::Value* v = Member(values, key);
-    return v && v->IsNumber() ? float(v->AsNumber()) : fallback;
+    if (!v || !v->IsNumber()) return fallback;
+    // A figure beyond a float would come out endless: a delay that never ends, a period that never comes.
+    double n = v->AsNumber();
+    if (!std::isfinite(n) || std::fabs(n) > double(std::numeric_limits<float>::max())) return fallback;
+    return float(n);
 }
 
 int ConfigResponse::GetInt(std::string_view key, int fallback) const {

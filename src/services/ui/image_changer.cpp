@@ -66,9 +66,11 @@ eng::Routine ImageChanger::ChangeAfterDelay() {
         if (!back || !front || !tweens) co_return;
         back->color.a = 0;
         ShowOn(*back, next);
-        bool faded = false;
-        tweens->Fade(*back, 1, fadeDuration).SetEase(eng::Ease::Linear).OnComplete([&faded] { faded = true; }, this);
-        co_await eng::Until([&faded] { return faded; });
+        // A member, not a local of this routine: the fade runs on when the show is put away mid-fade and the
+        // routine ends, and its end must not reach into the ended routine.
+        fadeDone_ = false;
+        tweens->Fade(*back, 1, fadeDuration).SetEase(eng::Ease::Linear).OnComplete([this] { fadeDone_ = true; }, this);
+        co_await eng::Until([this] { return fadeDone_; });
         if (!backImage_ || !frontImage_) co_return;
         ShowOn(*front, next);
         back->color.a = 0;

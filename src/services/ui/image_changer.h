@@ -34,4 +34,5 @@ private:
     eng::Ref<eng::UiImage> frontImage_;
     eng::Ref<eng::UiImage> backImage_;
     int currentIndex_ = -1;
+    bool fadeDone_ = false;
 };

@@ -200,6 +200,7 @@ TEST_F(ItemEquipperTest, AnInterruptedSwitchPutsTheOldItemAwayAndTakesNothing) {
     wearable.equippable = true;
     pistol->category = &wearable;
     pistol->attachOnBody = true;
+    equipper->AddItem(pistol);
     Hold(sword);
     equipper->EquipItem(pistol, true);
     equipper->InterruptItemSwitching = true;

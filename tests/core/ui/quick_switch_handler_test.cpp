@@ -11,6 +11,7 @@
 #include "core/items/item_equipper.h"
 #include "core/player/i_character.h"
 #include "core/player/locomotion_input_manager.h"
+#include "core/ui/quick_switch_button.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_button.h"
@@ -58,7 +59,8 @@ struct Wheel : eng::test::SceneFixture {
     explicit Wheel(int count = 4, std::vector<int> slots = {}) {
         AddContent("test/Thing", R"({"name": "Thing"})");
         AddContent("test/Segment", R"({"name": "Segment", "components": {"UiRect": {}, "UiImage": {}},
-            "children": [{"name": "Button", "components": {"UiRect": {}, "UiImage": {}, "UiButton": {}},
+            "children": [{"name": "Button", "components": {"UiRect": {}, "UiImage": {}, "UiButton": {},
+                    "QuickSwitchButton": {"backgroundImage": "..", "highlightedBackground": [1, 0, 0, 0.5]}},
                 "children": [{"name": "Icon", "components": {"UiRect": {}, "UiText": {}}}]}]})");
         for (int i = 0; i < count; ++i) {
             auto item = std::make_unique<EquippableItem>();
@@ -173,6 +175,32 @@ TEST(QuickSwitchWheel, EachSegmentsButtonSitsOnItsArcWithItsItemsIcon) {
         EXPECT_EQ(button->GetInChildren<eng::UiText>(true)->text, "<icon=icon" + std::to_string(i) + ">");
         EXPECT_NEAR(segment->Get<eng::UiRect>()->rotation, -45.0f * float(i), 1e-4f);
     }
+}
+
+TEST(QuickSwitchWheel, ThePointerLightsTheWedgeOfAButtonButNotTheHeldItemsOne) {
+    Wheel w;
+    w.Start();
+    w.wheel->OnButtonClicked(1);
+    w.Frames(3);
+    ASSERT_EQ(w.equipper->EquippedItem, w.items[1]);
+    w.Key(Key::CapsLock, true);
+    auto buttonOf = [&](int i) { return w.wheel->quickSwitchUIButtons[i].second->Get<QuickSwitchButton>(); };
+    eng::UiImage* free = w.wheel->quickSwitchUIElements[2].first.Get();
+    eng::UiImage* held = w.wheel->quickSwitchUIElements[1].first.Get();
+    ASSERT_NE(buttonOf(2), nullptr) << "every button carries its pointer highlight";
+    EXPECT_EQ(buttonOf(2)->backgroundImage.Get(), free) << "moved onto the ring, it still lights its own wedge";
+    ASSERT_FALSE(free->enabled());
+    ASSERT_TRUE(held->enabled());
+
+    buttonOf(2)->OnPointerEnter({});
+    EXPECT_TRUE(free->enabled());
+    EXPECT_FLOAT_EQ(free->color.r, 1);
+    EXPECT_FLOAT_EQ(free->color.g, 0);
+    buttonOf(2)->OnPointerExit({});
+    EXPECT_FALSE(free->enabled());
+    buttonOf(1)->OnPointerExit({});
+    EXPECT_TRUE(held->enabled()) << "the held item's wedge stays lit";
+    EXPECT_EQ(w.Hovered(), nullptr) << "the pointer chooses by clicking, not by hovering";
 }
 
 TEST(QuickSwitchWheel, ReleasingTakesTheItemUnderTheStickOrPutsTheHeldOneAway) {

@@ -106,6 +106,37 @@ TEST_F(CameraTest, VisibilityCallbacksFollowTheFrustumHeadless) {
     EXPECT_FALSE(r.isVisible());
 }
 
+/// Switches another renderer off when its own comes into view.
+struct SwitchOffOnSight : Component {
+    Ref<MeshRenderer> other;
+    void OnVisible() override {
+        if (other) other->SetEnabled(false);
+    }
+};
+
+TEST_F(CameraTest, ARendererSwitchedOffByAnotherOnesCallbackHearsNoMore) {
+    s.Create("Cam").Add<Camera>();
+    auto make = [&](std::string name, float z) -> MeshRenderer& {
+        auto& o = s.Create(std::move(name));
+        o.transform().SetPosition({0, 0, z});
+        auto& r = o.Add<MeshRenderer>();
+        r.mesh = test::Box(Vec3(1));
+        r.material = Material::Make({1, 0, 0, 1});
+        return r;
+    };
+    MeshRenderer& first = make("First", 10);
+    MeshRenderer& second = make("Second", 12);
+    first.object().Add<SwitchOffOnSight>().other = &second;
+    auto& log = second.object().Add<VisibilityLog>();
+    s.Frame();
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_FALSE(second.isVisible());
+    EXPECT_EQ(log.visible, 0);
+    second.SetEnabled(true);
+    s.Frame();
+    EXPECT_EQ(log.visible, 1);
+}
+
 TEST_F(CameraTest, WithNoCameraNothingIsVisible) {
     auto& thing = s.Create("Thing");
     auto& r = thing.Add<MeshRenderer>();

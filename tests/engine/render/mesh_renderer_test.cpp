@@ -35,5 +35,31 @@ TEST(MeshRendererCopy, ACopyDrawsTheSameSharedMeshAndMaterialAndKeepsThemAlive) 
     EXPECT_EQ(copied->mesh.get(), mesh.lock().get());
 }
 
+TEST(MeshRendererBounds, FollowTheTransformAndTheMeshChangedInPlace) {
+    test::SceneFixture s;
+    Object& o = s.Create("Crate");
+    auto& r = o.Add<MeshRenderer>();
+    auto mesh = std::make_shared<Mesh>();
+    mesh->positions = {{-1, 0, -1}, {1, 2, 1}};
+    r.mesh = mesh;
+    auto expectBounds = [&](Vec3 lo, Vec3 hi) {
+        Bounds b = r.worldBounds();
+        EXPECT_LT(Distance(b.min, lo), 1e-5f);
+        EXPECT_LT(Distance(b.max, hi), 1e-5f);
+    };
+    expectBounds({-1, 0, -1}, {1, 2, 1});
+    o.transform().SetPosition({10, 0, 0});
+    expectBounds({9, 0, -1}, {11, 2, 1});
+    mesh->positions[1] = {3, 2, 1};
+    mesh->MarkChanged();
+    expectBounds({9, 0, -1}, {13, 2, 1});
+    mesh->positions.push_back({0, 5, 0});  // grown without a word: the count of vertices tells
+    expectBounds({9, 0, -1}, {13, 5, 1});
+    auto other = std::make_shared<Mesh>();
+    other->positions = {{0, 0, 0}, {1, 1, 1}};
+    r.mesh = other;
+    expectBounds({10, 0, 0}, {11, 1, 1});
+}
+
 }  // namespace
 }  // namespace eng

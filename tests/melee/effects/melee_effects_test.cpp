@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "core/animation/anim_graph.h"
+#include "core/camera/camera_controller.h"
+#include "core/camera/camera_settings.h"
+#include "core/player/player_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/data/content_library.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "melee/effects/animation_event_examples.h"
@@ -204,6 +208,44 @@ TEST_F(EffectsTest, SlowMotionAsksForTheLastEnemyAndIsGivenBackWhenItsClipIsCut)
     Frames(2);
     EXPECT_FLOAT_EQ(world.time().timeScale, 0.8f);
     world.time().timeScale = 1;
+}
+
+TEST_F(EffectsTest, ACameraLookHoldsUntilItsResetOrUntilItsClipIsCut) {
+    auto& events = hero->object().Add<AnimationEventExamples>();
+    auto& graph = *hero->Get<QM_Core::AnimGraph>();
+    eng::Object& lens = world.CreateObject("Lens");
+    lens.Add<eng::Camera>();
+    auto& camera = lens.Add<QM_ThirdPerson::CameraController>();
+    hero->object().Add<QM_Core::PlayerController>().cameraObject.Reset(&lens);
+    Frames(2);
+    auto& close = NewAsset<QM_ThirdPerson::CameraSettings>();
+    auto& chosen = NewAsset<QM_ThirdPerson::CameraSettings>();
+    QM_Core::AnimGraphClipInfo finisher, other;
+    finisher.clip = &punch;
+    other.clip = &punch2;
+
+    graph.Crossfade(nullptr, &finisher);
+    Frame();
+    events.ChangeCamera(hero->object(), &close);
+    Frames(5);
+    EXPECT_EQ(camera.customSettings, &close);
+    events.ResetCamera(hero->object());
+    EXPECT_EQ(camera.customSettings, nullptr);
+
+    // Cut before its reset: the look goes with the clip.
+    events.ChangeCamera(hero->object(), &close);
+    graph.Crossfade(nullptr, &other);
+    Frames(2);
+    EXPECT_EQ(camera.customSettings, nullptr);
+
+    // A look chosen by something else meanwhile is left alone.
+    graph.Crossfade(nullptr, &finisher);
+    Frame();
+    events.ChangeCamera(hero->object(), &close);
+    camera.SetCustomCameraState(&chosen);
+    graph.Crossfade(nullptr, &other);
+    Frames(2);
+    EXPECT_EQ(camera.customSettings, &chosen);
 }
 
 TEST_F(EffectsTest, TheSweptTrailFillsItsRingAndThenOverwritesTheOldestBand) {

@@ -134,6 +134,37 @@ TEST(AdsManagerTest, ALaterFacadeGivesWayToTheFirst) {
     EXPECT_EQ(services::AdMediation::Instance(), a.facade);
 }
 
+TEST(AdsManagerTest, AWholeSecondServicesRootLeavesTheFirstNetworksServing) {
+    // The start-up scene loaded again brings its own root: the networks and the managers beside a later facade.
+    AdsFixture a(AdsFixture::Primary{});
+    a.remote->isBannerAd = a.remote->isPrimaryNetBanner = true;
+    a.Start();
+    ASSERT_EQ(a.PrimaryBannersShown(), 1);
+    eng::Object& other = a.s.Create("OtherServices");
+    other.Add<services::local::AdsHostLocal>();
+    other.Add<services::local::SecondNetLocal>();
+    other.Add<services::local::PrimaryNetLocal>();
+    other.Add<PrimaryNetAdsManager>();
+    other.Add<SecondNetAdsManager>();
+    other.Add<Ads_Manager>();
+    a.s.Frames(2);
+    ASSERT_EQ(Ads_Manager::instance, a.facade);
+
+    EXPECT_EQ(PrimaryNetAdsManager::adsStatus, AdType::Ads);
+    EXPECT_EQ(PrimaryNetAdsManager::smallBannerStatus, AdLoadingStatus::Loaded);
+    a.facade->ShowInterstitialAd(false, false, false);
+    a.s.Frames(2);
+    EXPECT_EQ(a.primaryNet->lastShownUnit, "p-inter") << "the primary network still shows";
+    a.ClosePanel();
+
+    int paid = 0;
+    a.facade->ShowInterstitialAd([&] { ++paid; });
+    a.s.Frames(2);
+    ASSERT_TRUE(a.net->showingFullScreen()) << "the second network still shows";
+    a.Dismiss();
+    EXPECT_EQ(paid, 1);
+}
+
 TEST(AdsManagerTest, TheNoAdNoticeStaysASecondAfterTheLastCall) {
     AdsFixture a;
     a.facade->EnableNoAdLoaded();

@@ -150,12 +150,15 @@ TEST(RemoteConfiguration, TypedGettersGiveTheDefaultForMissingOrMistypedKeys) {
     r.values.Set("fraction", 2.5);
     r.values.Set("flag", true);
     r.values.Set("text", "on");
+    r.values.Set("huge", 1e39);  // A fine JSON number, but beyond a float: no period or delay may become endless.
     EXPECT_EQ(r.GetInt("count", 7), 5);
     EXPECT_EQ(r.GetInt("fraction", 7), 7);
     EXPECT_EQ(r.GetInt("text", 7), 7);
     EXPECT_EQ(r.GetInt("missing", 7), 7);
     EXPECT_EQ(r.GetFloat("fraction", 1), 2.5f);
     EXPECT_EQ(r.GetFloat("flag", 1), 1);
+    EXPECT_EQ(r.GetFloat("huge", 1), 1);
+    EXPECT_EQ(r.GetInt("huge", 7), 7);
     EXPECT_TRUE(r.GetBool("flag", false));
     EXPECT_FALSE(r.GetBool("count", false));
     EXPECT_EQ(r.GetString("text", "x"), "on");

@@ -208,6 +208,33 @@ TEST(ImageChanger, ASinglePictureKeepsShowingAndCrossFadesOntoItself) {
     EXPECT_FLOAT_EQ(changer.frontImage()->color.g, 0.6f);
 }
 
+TEST(ImageChanger, AShowPutAwayInTheMiddleOfACrossFadeLetsTheFadeEndSafely) {
+    // The change is a routine that waits on the fade; putting the show away ends the routine while the fade runs
+    // on, and the fade's end must not reach back into the ended routine.
+    HelperFixture s;
+    eng::Object& show = s.CreateInactive("Show");
+    show.Add<eng::UiRect>();
+    show.Add<eng::UiImage>();
+    auto& changer = show.Add<ImageChanger>();
+    changer.minDelay = changer.maxDelay = 1;
+    changer.fadeDuration = 1;
+    for (eng::Color c : {eng::Color{1, 0, 0, 1}, eng::Color{0, 0, 1, 1}}) {
+        auto& picture = s.Create("Picture").Add<eng::UiImage>();
+        picture.color = c;
+        changer.images.emplace_back(&picture);
+    }
+    show.SetActive(true);
+    s.Frame();
+    int first = changer.currentIndex();
+    s.Step(1.5);  // Half-way through the first cross-fade.
+    ASSERT_GT(changer.backImage()->color.a, 0.2f);
+    show.SetActive(false);
+    s.Step(1.5);
+    show.SetActive(true);
+    s.Step(0.5);
+    EXPECT_EQ(changer.currentIndex(), first);  // The broken-off change never took over the front.
+}
+
 TEST(SkinChanger, DressesEveryMeshInOneRandomMaterialAndSkipsWithoutMaterials) {
     HelperFixture s;
     auto red = eng::Material::Make({1, 0, 0, 1});
