@@ -44,4 +44,18 @@ bool ParseNumber(const std::string& word, double& out);
 /// to the right, from -180 to 180.
 float TurnDegrees(eng::Vec3 from, eng::Vec3 to);
 
+/// The longest wait a script may ask for: about eleven days of simulated time.
+constexpr double kMostSeconds = 1e6;
+/// The index of the last "within" of a line, or 0.
+size_t WithinIndex(const ScriptLine& line);
+/// Checks for one number of seconds, 0 to kMostSeconds.
+std::string CheckSeconds(const ScriptLine& line);
+/// Checks for no words after the command's name.
+std::string CheckNone(const ScriptLine& line);
+
+/// Moves the mouse by `delta` pixels, as a look.
+void Look(Driver& driver, eng::Vec2 delta);
+/// The hero of the scene, or nullptr.
+eng::Object* Hero(Driver& driver);
+
 }  // namespace app

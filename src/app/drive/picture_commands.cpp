@@ -1,8 +1,9 @@
-// The driver's pictures and drawing figures: `shot FILE.png`, `sheet STATE|CLIP FILE.png`, and draw calls and
-// triangles for `stats`.
+// The driver's pictures and figures: `shot FILE.png`, `sheet STATE|CLIP FILE.png`, and `stats` with its physics
+// time, draw calls and triangles.
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/data/content_library.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/log.h"
 #include "engine/render/contact_sheet.h"
 #include "engine/render/renderer.h"
@@ -94,8 +96,23 @@ Outcome RunShot(Driver& driver, const ScriptLine& line) {
     return Outcome::Pass();
 }
 
+Outcome RunStats(Driver& driver, const ScriptLine&) {
+    std::printf("%s\n", driver.TakeStats().c_str());
+    std::fflush(stdout);
+    return Outcome::Pass();
+}
+
+const bool physicsFigure = [] {
+    Hooks().physicsSeconds = [](eng::World& world) {
+        eng::Physics* physics = world.module<eng::Physics>();
+        return physics ? physics->librarySeconds() : 0.0;
+    };
+    return true;
+}();
+
 CommandRegistration shot("shot", {"shot FILE.png", CheckShot, RunShot});
 CommandRegistration sheet("sheet", {"sheet STATE|CLIP FILE.png", CheckSheet, RunSheet});
+const CommandRegistration stats("stats", {"stats", CheckNone, RunStats});
 
 const bool figures = [] {
     Hooks().drawCalls = [](eng::World& world) -> int64_t {
