@@ -129,7 +129,7 @@ void SwingController::OnStart() {
         equipper->OnEquip.Add(this, &SwingController::EquipItem);
         equipper->OnUnEquip.Add(this, &SwingController::UnEquipItem);
         availableSwingHook = FirstCarriedHook();
-        enableSwing = enableSwing && availableSwingHook;
+        enableSwing = availableSwingHook != nullptr;
     } else if (enableSwing) {
         // With no item equipper the hook is worn on the wrist, and the rope is at hand from the start.
         BuildRope();
@@ -221,7 +221,7 @@ void SwingController::OnDisable() {
 }
 
 std::vector<std::type_index> SwingController::EquippableItems() const {
-    return {};
+    return {std::type_index(typeid(SwingHookItem))};
 }
 
 bool SwingController::CheckGround() {

@@ -100,6 +100,31 @@ TEST(SwingController, AReleaseCutShortDoesNotEndTheNextSwingAtOnce) {
     EXPECT_TRUE(f.swing->InSwing());
 }
 
+TEST(SwingController, ACarriedHookIsTakenOutForEachSwingServedByItAndPutAwayAfter) {
+    SwingFixture f(true, true);
+    // Carrying a hook is what makes swinging available.
+    EXPECT_TRUE(f.swing->enableSwing);
+    EXPECT_EQ(f.swing->rope(), nullptr);
+    for (int swing = 0; swing < 2; ++swing) {
+        f.JumpAndHook();
+        ASSERT_TRUE(f.StepUntil([&] { return f.swing->currentHookItem() != nullptr; }, 0.5));
+        ASSERT_NE(f.swing->rope(), nullptr);
+        // The hook in the hand is the swing's: the hub, and the camera through it, take the swing's state from it.
+        EXPECT_EQ(f.hub->CurrentEquippedSystem.Get(), f.swing);
+        EXPECT_EQ(f.hub->CurrentEquippedSystemState(), QM_Core::SystemState::Swing);
+        ASSERT_TRUE(f.StepUntil([&] { return f.Swinging(); }, 1.5));
+        ASSERT_TRUE(f.StepUntil([&] { return !f.swing->InAction(); }, 5));
+        // Let go past the bottom: the hook goes away, and its rope with it.
+        ASSERT_TRUE(f.StepUntil([&] { return !f.equipper->EquippedItem && !f.equipper->IsChangingItem(); }, 1));
+        EXPECT_EQ(f.swing->rope(), nullptr);
+        EXPECT_EQ(f.hub->CurrentEquippedSystem.Get(), nullptr);
+        EXPECT_TRUE(f.swing->enableSwing);
+        // Back on the floor, and past the cooldown, for the next.
+        f.locomotion->SetPosition({0, 0, 0});
+        f.s.Step(1.2);
+    }
+}
+
 TEST(SwingController, ALetGoWithNoSpeedKeepsTheFacing) {
     SwingFixture f;
     const eng::Quat facing = f.hero->transform().rotation();
