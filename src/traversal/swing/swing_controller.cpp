@@ -216,6 +216,8 @@ void SwingController::OnDestroy() {
 
 void SwingController::OnDisable() {
     cooldownBool = false;
+    // Deactivation ends the action's routine without its closing steps; that is no fault of the action.
+    if (!object().activeInHierarchy()) actionRunning_ = false;
     // A swing cut short by putting the hero away must not leave the hub, the rope or the animator mid-swing.
     if (inSwing_ || inAction_) OnResetFighter();
 }

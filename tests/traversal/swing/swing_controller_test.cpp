@@ -4,6 +4,7 @@
 #include "engine/math/math.h"
 #include "engine/render/effects.h"
 #include "services/remote_config/remote_configuration_setting.h"
+#include "support/log_capture.h"
 #include "traversal/swing/swing_test_fixture.h"
 
 namespace QM_SwingSystem::test {
@@ -85,6 +86,7 @@ TEST(SwingController, AResetMidSwingLeavesNothingSet) {
 
 TEST(SwingController, AReleaseCutShortDoesNotEndTheNextSwingAtOnce) {
     SwingFixture f;
+    eng::test::LogCapture log;
     f.JumpAndHook();
     ASSERT_TRUE(f.StepUntil([&] { return f.Swinging(); }, 1.5));
     ASSERT_TRUE(f.StepUntil([&] { return f.swing->HookReleaseDown(); }, 3));
@@ -98,6 +100,8 @@ TEST(SwingController, AReleaseCutShortDoesNotEndTheNextSwingAtOnce) {
     ASSERT_TRUE(f.StepUntil([&] { return f.Swinging(); }, 1.5));
     f.s.Step(0.1);
     EXPECT_TRUE(f.swing->InSwing());
+    // Ended by the deactivation, the action did not fail.
+    EXPECT_FALSE(log.Has("Swing Exception")) << log.Errors();
 }
 
 TEST(SwingController, ACarriedHookIsTakenOutForEachSwingServedByItAndPutAwayAfter) {
