@@ -32,6 +32,19 @@ Bounds MeshRenderer::worldBounds() const {
     return bounds_;
 }
 
+MeshRenderer::RestKey MeshRenderer::restKey() const {
+    RestKey k;
+    k.pose = transform().version();
+    k.cullDistance = cullDistance;
+    if (const Mesh* m = mesh.get()) {
+        k.mesh = m;
+        k.meshId = m->id;
+        k.meshVersion = m->version;
+        k.vertices = m->positions.size();
+    }
+    return k;
+}
+
 namespace {
 
 /// A shared mesh or material as a field: written as the asset, read back into a shared owner.

@@ -28,6 +28,17 @@ protected:
 
 private:
     friend class Renderer;
+    /// All its world bounds depend on. Unchanged over a frame, the renderer counts as at rest: the visibility pass
+    /// then looks at it only when its area may be seen, until any of these changes.
+    struct RestKey {
+        const Mesh* mesh = nullptr;
+        uint64_t meshId = 0, meshVersion = 0, pose = 0;
+        size_t vertices = 0;
+        float cullDistance = -1;
+        bool operator==(const RestKey&) const = default;
+    };
+    RestKey restKey() const;
+    RestKey lastKey_;       ///< As the last visibility pass found it.
     bool batched_ = false;  ///< A member of its area's static batch.
     bool merged_ = false;   ///< In the batch's mesh, which draws it.
     std::tuple<const Material*, int, int> batchKey_{nullptr, 0, 0};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/platform/driver_allocations.h"
 #include "engine/platform/log.h"
@@ -228,6 +229,106 @@ private:
     bool dirty_ = false;
 };
 
+// Mesh renderers at rest, by area of the ground. Most of what is drawn never moves (the city's blocks, its props),
+// and a city of any size would otherwise cost a frustum and a distance test for each of them every frame. A
+// renderer comes to rest once a whole frame passed without a change to anything its bounds depend on (its pose,
+// which its parents' moves change too; its mesh, that mesh's contents, its reach), and leaves as soon as any of it
+// changes: the pass compares those few numbers for each one at rest, far cheaper than testing it. An area's box
+// holds every member's bounds and its reach the farthest of theirs, so that when the area cannot be seen, none of
+// its members can: they are tested one by one only when the area may be seen, or while one of them is visible.
+
+class Renderer::Resting {
+public:
+    static constexpr float kCellSize = 64;  ///< Metres.
+
+    struct Record {
+        MeshRenderer* renderer;
+        const Transform* transform;
+        MeshRenderer::RestKey key;
+        Bounds bounds;
+        int cell;
+        int member;  ///< Its place in the cell's list.
+    };
+    struct Cell {
+        Bounds bounds = Bounds::Empty();  ///< Holds every member's; shrinks only when the cell empties.
+        float farthestCull = 0;           ///< The farthest reach of the members that set their own.
+        bool tierReach = false;           ///< Some member is drawn as far as the tier draws.
+        int visible = 0;                  ///< Members visible now.
+        std::vector<int> members;         ///< Their records.
+    };
+
+    std::vector<Record>& records() { return records_; }
+    std::vector<Cell>& cells() { return cells_; }
+
+    /// As MeshRenderer::restKey, through the transform kept here.
+    static MeshRenderer::RestKey KeyOf(const Record& r) {
+        MeshRenderer::RestKey k;
+        k.pose = r.transform->version();
+        k.cullDistance = r.renderer->cullDistance;
+        if (const Mesh* m = r.renderer->mesh.get()) {
+            k.mesh = m;
+            k.meshId = m->id;
+            k.meshVersion = m->version;
+            k.vertices = m->positions.size();
+        }
+        return k;
+    }
+
+    void Add(MeshRenderer& r, const Bounds& b) {
+        Vec3 c = b.center();
+        int64_t x = int64_t(std::floor(c.x / kCellSize)), z = int64_t(std::floor(c.z / kCellSize));
+        auto [it, added] = index_.try_emplace((x << 32) ^ (z & 0xffffffff), int(cells_.size()));
+        if (added) cells_.emplace_back();
+        Cell& cell = cells_[size_t(it->second)];
+        Record rec{&r, &r.transform(), r.restKey(), b, it->second, int(cell.members.size())};
+        if (rec.key.cullDistance > 0)
+            cell.farthestCull = std::max(cell.farthestCull, rec.key.cullDistance);
+        else
+            cell.tierReach = true;
+        cell.bounds.Encapsulate(b);
+        if (r.visible_) ++cell.visible;
+        r.restSlot_ = int(records_.size());
+        cell.members.push_back(r.restSlot_);
+        records_.push_back(rec);
+    }
+
+    void Remove(MeshRenderer& r) {
+        int slot = r.restSlot_;
+        if (slot < 0) return;
+        r.restSlot_ = -1;
+        const Record gone = records_[size_t(slot)];
+        Cell& cell = cells_[size_t(gone.cell)];
+        if (r.visible_) --cell.visible;
+        int lastMember = cell.members.back();
+        cell.members[size_t(gone.member)] = lastMember;
+        records_[size_t(lastMember)].member = gone.member;
+        cell.members.pop_back();
+        if (cell.members.empty()) {
+            cell.bounds = Bounds::Empty();
+            cell.farthestCull = 0;
+            cell.tierReach = false;
+        }
+        int last = int(records_.size()) - 1;
+        if (slot != last) {
+            Record& moved = records_[size_t(slot)];
+            moved = records_[size_t(last)];
+            moved.renderer->restSlot_ = slot;
+            cells_[size_t(moved.cell)].members[size_t(moved.member)] = slot;
+        }
+        records_.pop_back();
+    }
+
+    /// A member's visibility is about to change.
+    void NoteVisible(const Visual& v, bool visible) {
+        if (v.restSlot_ >= 0) cells_[size_t(records_[size_t(v.restSlot_)].cell)].visible += visible ? 1 : -1;
+    }
+
+private:
+    std::vector<Record> records_;
+    std::vector<Cell> cells_;
+    std::unordered_map<int64_t, int> index_;  ///< Cells by their place.
+};
+
 // Pixels
 
 uint32_t Image::At(int x, int y) const {
@@ -242,7 +343,8 @@ Renderer::Renderer(RendererOptions options)
     : options_(options),
       screenSize_(glm::max(options.size, glm::ivec2(1))),
       tier_(options.tier),
-      static_(std::make_unique<StaticBatches>()) {
+      static_(std::make_unique<StaticBatches>()),
+      resting_(std::make_unique<Resting>()) {
     for (int i = 0; i < 3; ++i)
         settings_[i] = SettingsOf(RenderTier(i));
 }
@@ -266,12 +368,33 @@ void Renderer::SetScreenSize(glm::ivec2 size) {
 }
 
 void Renderer::Register(Visual& visual) {
+    uint64_t before = visual.listed_;
+    visual.listed_ = ++listings_;
     visuals_.push_back(&visual);
+    auto* mesh = dynamic_cast<MeshRenderer*>(&visual);
+    if (mesh) mesh->lastKey_ = {};
+    moving_.push_back({&visual, mesh});
+    // Switched off and on again by a callback of this pass, before the pass reached it: it is owed what its test
+    // gave, where it stood in the order, as if it had never left.
+    if (!raising_ || before == 0 || before > listingsBeforePass_ || visual.seenPass_ != passes_ ||
+        !visual.seenThisFrame_ || before <= changed_[calling_].first)
+        return;
+    auto rest = changed_.begin() + std::ptrdiff_t(calling_) + 1;
+    for (auto it = rest; it != changed_.end(); ++it)
+        if (it->second == &visual) return;
+    changed_.insert(std::upper_bound(rest, changed_.end(), std::pair<uint64_t, Visual*>(before, nullptr),
+                                     [](auto& a, auto& b) { return a.first < b.first; }),
+                    {before, &visual});
 }
 
 void Renderer::Unregister(Visual& visual) {
     std::erase(visuals_, &visual);
-    if (auto* r = dynamic_cast<MeshRenderer*>(&visual)) static_->Leave(*r);
+    auto* mesh = dynamic_cast<MeshRenderer*>(&visual);
+    if (visual.restSlot_ >= 0 && mesh)
+        resting_->Remove(*mesh);
+    else
+        std::erase_if(moving_, [&](const Moving& m) { return m.visual == &visual; });
+    if (mesh) static_->Leave(*mesh);
 }
 
 bool Renderer::MarkStaticDirty(MeshRenderer& renderer) {
@@ -310,25 +433,80 @@ void Renderer::UpdateVisibility(World&) {
     views.clear();
     for (Camera* c : cameras_)
         views.push_back({Frustum::FromMatrix(c->viewProjection()), c->transform().position(), c->farClip});
-    float tierDistance = tierSettings().drawDistance;
-    // A callback may enable or disable visuals: walk a copy, and skip any that left meanwhile.
-    std::vector<Visual*>& snapshot = snapshot_;
-    snapshot.assign(visuals_.begin(), visuals_.end());
-    for (Visual* v : snapshot)
-        v->seenThisFrame_ = false;
-    for (Visual* v : snapshot) {
-        Bounds b = v->worldBounds();
-        float reach = v->cullDistance > 0 ? v->cullDistance : tierDistance;
-        bool seen = false;
+    const float tierDistance = tierSettings().drawDistance;
+    const uint64_t pass = ++passes_;
+    listingsBeforePass_ = listings_;
+    auto seen = [&](const Bounds& b, float reach) {
         for (const View& view : views)
-            seen = seen || (DistanceTo(b, view.eye) <= std::min(reach, view.far) && view.frustum.Intersects(b));
-        v->seenThisFrame_ = seen;
+            if (DistanceTo(b, view.eye) <= std::min(reach, view.far) && view.frustum.Intersects(b)) return true;
+        return false;
+    };
+    changed_.clear();
+    auto test = [&](Visual& v, const Bounds& b, float cullDistance) {
+        v.seenThisFrame_ = seen(b, cullDistance > 0 ? cullDistance : tierDistance);
+        v.seenPass_ = pass;
+        if (v.seenThisFrame_ != v.visible_) changed_.push_back({v.listed_, &v});
+    };
+
+    // Those at rest that changed since the last frame move again.
+    std::vector<Resting::Record>& records = resting_->records();
+    constexpr size_t kAhead = 12;  // records whose renderer, transform and mesh are fetched while one is compared
+    for (size_t i = records.size(); i-- > 0;) {
+        if (i >= kAhead) {
+            const Resting::Record& next = records[i - kAhead];
+            __builtin_prefetch(next.renderer);
+            __builtin_prefetch(reinterpret_cast<const char*>(next.renderer) + 64);
+            __builtin_prefetch(next.transform);
+            __builtin_prefetch(next.key.mesh);
+        }
+        if (Resting::KeyOf(records[i]) == records[i].key) continue;
+        MeshRenderer& r = *records[i].renderer;
+        r.lastKey_ = records[i].key;
+        resting_->Remove(r);
+        moving_.push_back({&r, &r});
     }
-    // One that a callback switched off has left: a visual holds its renderer only while listed with it.
-    for (Visual* v : snapshot) {
+    // Each moving one is tested; a mesh renderer that stood still since the last frame comes to rest.
+    settled_.clear();
+    size_t kept = 0;
+    for (const Moving& m : moving_) {
+        Bounds b = m.visual->worldBounds();
+        test(*m.visual, b, m.visual->cullDistance);
+        if (m.mesh) {
+            MeshRenderer::RestKey key = m.mesh->restKey();
+            bool still = key == m.mesh->lastKey_;
+            m.mesh->lastKey_ = key;
+            if (still && !b.empty() && IsFinite(b.min) && IsFinite(b.max)) {
+                settled_.push_back(m.mesh);
+                continue;
+            }
+        }
+        moving_[kept++] = m;
+    }
+    moving_.resize(kept);
+    // Those at rest, by area.
+    for (const Resting::Cell& cell : resting_->cells()) {
+        if (cell.members.empty()) continue;
+        float reach = std::max(cell.farthestCull, cell.tierReach ? tierDistance : 0.0f);
+        if (cell.visible == 0 && !seen(cell.bounds, reach)) continue;
+        for (int member : cell.members) {
+            const Resting::Record& r = records[size_t(member)];
+            test(*r.renderer, r.bounds, r.key.cullDistance);
+        }
+    }
+    for (MeshRenderer* r : settled_)
+        resting_->Add(*r, r->worldBounds());
+
+    // The callbacks, in the order in which the visuals were listed. One that a callback switched off has left: a
+    // visual holds its renderer only while listed with it.
+    std::sort(changed_.begin(), changed_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    raising_ = true;
+    for (calling_ = 0; calling_ < changed_.size(); ++calling_) {
+        Visual* v = changed_[calling_].second;
         if (v->renderer_ != this || v->isVisible() == v->seenThisFrame_) continue;
+        resting_->NoteVisible(*v, v->seenThisFrame_);
         v->SetVisible(v->seenThisFrame_);
     }
+    raising_ = false;
 }
 
 void Renderer::AttachWindow(Window* window) {

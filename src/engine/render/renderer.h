@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/enum_names.h"
@@ -112,6 +113,7 @@ private:
     struct Gpu;
     struct Frame;
     class StaticBatches;
+    class Resting;
 
     void UpdateVisibility(World& world);
     void DrawFrame(World& world, bool offscreen, bool withUi = true);
@@ -137,7 +139,22 @@ private:
     std::unique_ptr<Frame> frame_;
     struct View;
     std::vector<View> views_;  ///< Scratch of the visibility pass, kept to spare allocations.
-    std::vector<Visual*> snapshot_;
+    /// The visuals the visibility pass tests one by one every frame: all but the mesh renderers at rest, which
+    /// `resting_` keeps by area.
+    struct Moving {
+        Visual* visual;
+        MeshRenderer* mesh;  ///< The same, when it is a mesh renderer, which may come to rest.
+    };
+    std::vector<Moving> moving_;
+    std::unique_ptr<Resting> resting_;
+    std::vector<MeshRenderer*> settled_;  ///< Scratch: come to rest in this pass.
+    /// Scratch: whose visibility changes in this pass, by when they were listed (the order of the callbacks).
+    std::vector<std::pair<uint64_t, Visual*>> changed_;
+    size_t calling_ = 0;  ///< While the pass raises callbacks: the place in `changed_` reached.
+    bool raising_ = false;
+    uint64_t listings_ = 0;
+    uint64_t listingsBeforePass_ = 0;
+    uint64_t passes_ = 0;
 };
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 #pragma once
 // The base of everything drawn in the world. Each frame the renderer tests every enabled one against the frustum
 // and draw distance of every enabled camera, headless too; when that result changes, every component of the
-// object gets OnVisible or OnInvisible. Disabling a visible one makes it invisible.
+// object gets OnVisible or OnInvisible, in the order in which the visuals were enabled. Disabling a visible one
+// makes it invisible. (Mesh renderers at rest are tested by the area they stand in; see the renderer.)
 
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
@@ -38,6 +39,9 @@ private:
     Renderer* renderer_ = nullptr;
     bool visible_ = false;
     bool seenThisFrame_ = false;
+    uint64_t listed_ = 0;    ///< When it was listed with the renderer: the order of its callbacks.
+    uint64_t seenPass_ = 0;  ///< The visibility pass that last tested it.
+    int restSlot_ = -1;      ///< A mesh renderer at rest: its record with the renderer; else -1.
 };
 
 }  // namespace eng
