@@ -20,9 +20,6 @@ public:
     void EnableControl() override;
     void DisableControl() override;
 
-    /// The controllers are still to be switched off after a departure.
-    bool isSettling() const { return disableRoutine_.Running(); }
-
 protected:
     /// The collider that holds the parked vehicle.
     virtual eng::Object* StandCollider() const = 0;
