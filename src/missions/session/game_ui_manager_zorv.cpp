@@ -146,6 +146,9 @@ void GameUiManagerZorv::MissionComplete(MissionControllerZorv* mission) {
 
 void GameUiManagerZorv::MissionFailed(float delay) {
     GameManagerZorv::OnMissionEndEvent.Raise(nullptr);
+    // The result panel reads the same for a failure as for a win with no time to pay; the line above it says which,
+    // rather than still asking for the step that was just lost.
+    ShowObjectiveText(kMissionFailedLine);
     MissionTimerManagerZorv::StopTimer();
     if (auto* session = GameManagerZorv::instance()) session->DisableAllMission();
     if (auto* music = GameBGMusicManagerZorv::Instance()) music->SetState(GameMusicState::FreeRoam);
