@@ -14,6 +14,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/loading_screen.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_group.h"
@@ -176,7 +177,16 @@ void GameUiManagerZorv::ShowSwingAdLabel(bool shown) {
 }
 
 void GameUiManagerZorv::SetKq2PanelStatus(bool status) {
-    if (Kq2Panel) Kq2Panel->SetActive(status);
+    eng::Object* panel = Kq2Panel.Get();
+    if (!panel) return;
+    // A canvas is hidden by switching the canvas off, not the object: the vehicle switch keeps the object on for on
+    // foot and off at the wheel, so a cutscene that ends in a vehicle brings back the vehicle's controls, not these.
+    if (auto* canvas = panel->Get<eng::Canvas>()) {
+        canvas->SetEnabled(status);
+        HeroControlStatus(status && panel->activeInHierarchy());
+    } else {
+        panel->SetActive(status);
+    }
 }
 
 void GameUiManagerZorv::OnPlayerDead() {
