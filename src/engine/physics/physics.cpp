@@ -244,7 +244,7 @@ ColliderSlot* PhysicsWorld::AddCollider(Collider& c) {
     watches.push_back({s.transform, s.transform->version(), &s});
     Watch(*s.transform, nullptr, &s);
     if (c.isTrigger && s.shape->isConvex()) {
-        s.triggerWatch = std::make_unique<TriggerWatch>();
+        s.triggerWatch = TakeTriggerWatch();
         triggers.push_back(&s);
     }
     s.index = int(colliders.size());

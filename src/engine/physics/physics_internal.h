@@ -59,7 +59,7 @@ struct ColliderSlot {
     bool capsuleMover = false;
     ColliderSlot* nextOnTransform = nullptr;
     uint64_t serial = 0;  ///< Unique for the world's life: a slot made later at the same address differs.
-    uint64_t shapeStamp = 0;  ///< New with every shape made for the slot, so that a measure kept for the old is not used.
+    uint64_t shapeStamp = 0;  ///< New with each shape made for it: a measure kept for the old one is not used.
     std::unique_ptr<TriggerWatch> triggerWatch;  ///< For a trigger listed in PhysicsWorld::triggers.
 
     bool trigger() const { return collider->isTrigger; }
@@ -183,7 +183,8 @@ struct WatchedBroadphase : btDbvtBroadphase {
     bool overflowed = false;  ///< Too many to keep: every trigger looks again.
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
-                                   int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
+                                   int collisionFilterGroup, int collisionFilterMask,
+                                   btDispatcher* dispatcher) override;
     void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
@@ -265,6 +266,8 @@ struct PhysicsWorld {
     std::vector<const btCollisionObject*> wakeScratch;
     /// Every listed trigger's bounds, for finding those near bounds that changed.
     btDbvt triggerTree;
+    /// Records of triggers gone, kept with their lists' room for the next: walkers come and go all the time.
+    std::vector<std::unique_ptr<TriggerWatch>> spareTriggerWatches;
     float lastStep = 0.02f;
     double lastStepTime = 0;
     /// Wall seconds spent stepping and querying the library, for measuring; calls that nest count once.
@@ -299,6 +302,7 @@ struct PhysicsWorld {
     void WakeAround(const btCollisionObject& object);
     /// Brings every trigger's candidates up to date with the broad phase.
     void FindTriggerCandidates();
+    std::unique_ptr<TriggerWatch> TakeTriggerWatch();
     void ForgetTrigger(ColliderSlot& s);
     void SortBodies();
     BodySlot* FindBodyFor(const Collider& c);

@@ -321,8 +321,8 @@ int Physics::Cast(const Probe& probe, Vec3 direction, float maxDistance, const F
     return count;
 }
 
-bool OverlapsCollider(const btConvexShape& probe, const btTransform& probePose, const btVector3& lo, const btVector3& hi,
-                      const ColliderSlot& s) {
+bool OverlapsCollider(const btConvexShape& probe, const btTransform& probePose, const btVector3& lo,
+                      const btVector3& hi, const ColliderSlot& s) {
     btTransform pose = s.WorldPose();
     btBoxShape cut(btVector3(1, 1, 1));
     btTransform cutPose;

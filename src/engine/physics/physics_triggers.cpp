@@ -62,8 +62,8 @@ void WatchedBroadphase::Changed(const btDbvtVolume& volume) {
 btBroadphaseProxy* WatchedBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                                   void* userPtr, int collisionFilterGroup, int collisionFilterMask,
                                                   btDispatcher* dispatcher) {
-    btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr,
-                                                             collisionFilterGroup, collisionFilterMask, dispatcher);
+    btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup,
+                                                             collisionFilterMask, dispatcher);
     Changed(static_cast<btDbvtProxy*>(proxy)->leaf->volume);
     return proxy;
 }
@@ -99,11 +99,25 @@ void WatchedBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
 
 // The triggers' candidates
 
+std::unique_ptr<TriggerWatch> PhysicsWorld::TakeTriggerWatch() {
+    if (spareTriggerWatches.empty()) return std::make_unique<TriggerWatch>();
+    std::unique_ptr<TriggerWatch> watch = std::move(spareTriggerWatches.back());
+    spareTriggerWatches.pop_back();
+    return watch;
+}
+
 void PhysicsWorld::ForgetTrigger(ColliderSlot& s) {
     if (!s.triggerWatch) return;
-    if (s.triggerWatch->node) triggerTree.remove(s.triggerWatch->node);
-    s.triggerWatch.reset();
     std::erase(triggers, &s);
+    TriggerWatch& watch = *s.triggerWatch;
+    if (watch.node) triggerTree.remove(watch.node);
+    watch.node = nullptr;
+    watch.stale = true;
+    watch.candidates.clear();
+    watch.verdicts.clear();
+    watch.verdictScratch.clear();
+    watch.shapeStamp = 0;
+    spareTriggerWatches.push_back(std::move(s.triggerWatch));
 }
 
 void PhysicsWorld::FindTriggerCandidates() {
@@ -169,8 +183,9 @@ void Physics::FindTriggers() {
             if (o.trigger() && o.order < t.order) return;
             if (!LayerCollision(layer, o.layer())) return;
             btTransform otherPose = o.WorldPose();
-            auto last = std::lower_bound(watch.verdicts.begin(), watch.verdicts.end(), o.serial,
-                                         [](const TriggerWatch::Verdict& v, uint64_t serial) { return v.serial < serial; });
+            auto last =
+                std::lower_bound(watch.verdicts.begin(), watch.verdicts.end(), o.serial,
+                                 [](const TriggerWatch::Verdict& v, uint64_t serial) { return v.serial < serial; });
             bool overlaps;
             if (last != watch.verdicts.end() && last->serial == o.serial && last->shapeStamp == o.shapeStamp &&
                 SamePose(last->pose, otherPose))

@@ -210,7 +210,6 @@ TEST(Triggers, ABoxWalkedThroughFrameByFrameEntersOnceAndStays) {
     EXPECT_EQ(s.Count("Zone exit Walker"), 0);
 }
 
-
 // The trigger pass keeps what it found while nothing moves; each case lets the scene rest first, so that the kept
 // finds answer, then changes one thing and expects the zone to see it at once, and to let go when it is undone.
 struct RestingCase {
