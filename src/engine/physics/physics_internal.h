@@ -58,7 +58,7 @@ struct ColliderSlot {
     int child = -1;  ///< Index in the body's compound.
     bool capsuleMover = false;
     ColliderSlot* nextOnTransform = nullptr;
-    uint64_t serial = 0;  ///< Unique for the world's life: a slot made later at the same address differs.
+    uint64_t serial = 0;      ///< Unique for the world's life: a slot made later at the same address differs.
     uint64_t shapeStamp = 0;  ///< New with each shape made for it: a measure kept for the old one is not used.
     std::unique_ptr<TriggerWatch> triggerWatch;  ///< For a trigger listed in PhysicsWorld::triggers.
 
