@@ -5,6 +5,8 @@
 #include <map>
 
 #include "art/city/city_layout.h"
+#include "engine/data/field_io.h"
+#include "engine/data/value.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
@@ -32,7 +34,14 @@ void AddClimbPoints(eng::Object& strip, const Solid& s) {
         eng::Vec3 local =
             along * (first + kHoldSpacing * float(i)) + out * (depth * 0.5f) + eng::kUp * (s.size.y * 0.5f);
         hold.transform().SetLocalPose(local, eng::LookRotation(out));
-        hold.AddByName("ClimbPoint");
+        eng::Component* point = hold.AddByName("ClimbPoint");
+        if (point && !s.climbOnto) {
+            // The hold's own options, without a way up: pushing up from it looks for a hold above instead.
+            eng::Value options = eng::Value::MakeObject();
+            options.Set("useManualOptions", true);
+            options.Set("mountPoint", false);
+            eng::ReadFields(*point, options, {});
+        }
     }
 }
 

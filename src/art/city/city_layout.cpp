@@ -571,6 +571,7 @@ private:
             AddBlock(c + Vec3(x, 3.05f, 8), {0.08f, 0.08f, 4.2f}, pal::kRail, plan_.layers.ledge, "Bar");
             // Holds along the bar's east side: nothing under them, so they are hung free.
             out_.solids.back().climbFace = {1, 0, 0};
+            out_.solids.back().climbOnto = false;
         }
         for (int k = 0; k < 4; ++k) {
             Vec3 t = c + Vec3(-24 + float(k) * 16, 0, 26);

@@ -44,6 +44,8 @@ struct Solid {
     /// For a climbable strip: the way out from its wall (unit, level); hand-holds are set along its top front
     /// edge. Zero for everything else.
     Vec3 climbFace{0};
+    /// Whether its holds lead up onto its top: a bar's lead nowhere, as nobody can stand on one.
+    bool climbOnto = true;
 };
 
 /// A prop drawn from a shared mesh, and its collider when it has one.

@@ -181,16 +181,32 @@ void FootStepEffects::SpawnParticle(const std::string& particleEffect, eng::Tran
     }
     if (!copy) return;
     ++particlesShown;
+    shown_.emplace_back(copy, particleEffect);
     StartRoutine(ReturnParticleToPool(eng::Ref<eng::Object>(copy), particleEffect, kParticleSeconds));
 }
 
 eng::Routine FootStepEffects::ReturnParticleToPool(eng::Ref<eng::Object> copy, std::string particleTemplate,
                                                    float delay) {
     co_await eng::Seconds(delay);
+    PutBack(copy, particleTemplate);
+}
+
+void FootStepEffects::PutBack(const eng::Ref<eng::Object>& copy, const std::string& particleTemplate) {
+    std::erase_if(shown_, [&](const auto& entry) { return entry.first == copy; });
     eng::Object* object = copy.Get();
-    if (!object) co_return;
+    if (!object) return;
     object->SetActive(false);
     particlePool_[particleTemplate].push_back(copy);
+}
+
+void FootStepEffects::OnDisable() {
+    // Put away (into a vehicle, say), the return routines end with the object; without this the copies showing
+    // would never go back, and each visit would leave a few more behind.
+    if (object().activeInHierarchy()) return;
+    std::vector<std::pair<eng::Ref<eng::Object>, std::string>> shown;
+    shown.swap(shown_);
+    for (const auto& [copy, particleTemplate] : shown)
+        PutBack(copy, particleTemplate);
 }
 
 }  // namespace QM_ThirdPerson

@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/player/system_state.h"
@@ -78,6 +79,7 @@ public:
     void Describe(eng::Fields& f) override;
     void OnCreate() override;
     void OnStart() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     bool IsEnabled() const { return enableFootStepEffect; }
@@ -99,6 +101,7 @@ public:
 
 private:
     eng::Routine ReturnParticleToPool(eng::Ref<eng::Object> copy, std::string particleTemplate, float delay);
+    void PutBack(const eng::Ref<eng::Object>& copy, const std::string& particleTemplate);
     bool Ignored(const std::vector<QM_Core::SystemState>& states) const;
     template <class T>
     T* RandomEntry(const std::vector<T*>& list);
@@ -108,6 +111,8 @@ private:
     eng::Ref<eng::Animator> animator_;
     eng::Ref<eng::AudioSource> sfxAudioSource_;
     std::map<std::string, std::deque<eng::Ref<eng::Object>>> particlePool_;
+    /// Copies showing now, with their templates: their return routines end if this object is put away.
+    std::vector<std::pair<eng::Ref<eng::Object>, std::string>> shown_;
 };
 
 }  // namespace QM_ThirdPerson

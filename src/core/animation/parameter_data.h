@@ -68,7 +68,7 @@ struct ParameterData {
     std::string spriteValue;    ///< Name of an icon.
     uint32_t layerMaskValue = 0;
     eng::Ref<eng::Object> _object;
-    /// Set by code; content has no camera settings of its own to point at.
+    /// A camera look read from content by its path, or set by code.
     QM_ThirdPerson::CameraSettings* cameraSettings = nullptr;
     std::string parameterName;
 

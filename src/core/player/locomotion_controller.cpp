@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/animation/anim_graph.h"
 #include "core/animation/animator_parameters.h"
+#include "core/items/item_equipper.h"
 #include "core/player/locomotion_input_manager.h"
 #include "core/player/player_controller.h"
 #include "core/player/qm_camera_type.h"
@@ -104,6 +106,8 @@ void LocomotionController::OnCreate() {
     environmentScanner_.Reset(Get<EnvironmentScanner>());
     characterController_.Reset(Get<eng::CharacterCapsule>());
     inputManager_.Reset(Get<LocomotionInputManager>());
+    itemEquipper_.Reset(Get<ItemEquipper>());
+    animGraph_.Reset(Get<QM_Core::AnimGraph>());
     // Nothing in the game's queries is meant to hit a trigger.
     if (auto* physics = world().module<eng::Physics>()) physics->queriesHitTriggers = false;
 }

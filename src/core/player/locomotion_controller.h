@@ -31,12 +31,14 @@ struct RaycastHit;
 }  // namespace eng
 
 namespace QM_Core {
+class AnimGraph;
 class PlayerController;
 }  // namespace QM_Core
 
 namespace QM_ThirdPerson {
 
 class EnvironmentScanner;
+class ItemEquipper;
 class LocomotionInputManager;
 
 /// How narrow footing is found: by probing the ground round the feet, by tagged colliders, or both.
@@ -166,6 +168,7 @@ public:
     void OnUnFocusSystem(QM_Core::SystemBase& systemBase);
     /// Frees the hands for an action; systems wait while WaitToStartSystem is set.
     void UnEquipCurrentItem();
+    eng::Routine FreeHands();
     /// Teleports; the rotation is kept when none is given.
     void SetPosition(eng::Vec3 targetPos);
     void SetPosition(eng::Vec3 targetPos, eng::Quat targetRot) override;
@@ -206,6 +209,8 @@ private:
     /// The last steps of an action, a landing or a jump wind-up that ended without running them.
     void CloseInterruptedSteps();
     void CloseAction();
+    /// The last step of freeing the hands: the equipper may switch again once the action ends.
+    void HandsFreed();
 
     // Balance
     void DynamicCheck();
@@ -223,6 +228,8 @@ private:
     eng::Ref<EnvironmentScanner> environmentScanner_;
     eng::Ref<eng::CharacterCapsule> characterController_;
     eng::Ref<LocomotionInputManager> inputManager_;
+    eng::Ref<ItemEquipper> itemEquipper_;
+    eng::Ref<QM_Core::AnimGraph> animGraph_;
     eng::Ref<eng::Object> cameraObject_;
 
     eng::Vec3 moveInput_{0};
@@ -266,6 +273,7 @@ private:
     bool windingUp_ = false;
     bool hardLanding_ = false;
     bool rolling_ = false;
+    bool freeingHands_ = false;
     int actionSerial_ = 0;  ///< Tells an action's routine whether a newer one replaced it.
     bool actionRunning_ = false;
     ActionCompletion actionCompletion_ = nullptr;

@@ -5,7 +5,10 @@
 
 #include "common/economy/player_economy_manager.h"
 #include "common/ports/velocity_guard.h"
+#include "core/animation/anim_graph.h"
 #include "core/animation/animator_parameters.h"
+#include "core/items/equippable_item.h"
+#include "core/items/item_equipper.h"
 #include "core/player/locomotion_controller.h"
 #include "core/player/player_controller.h"
 #include "core/sensing/environment_scanner.h"
@@ -136,6 +139,8 @@ eng::Routine LocomotionController::Landing() {
     useRootMotion_ = true;
     if (groundAhead && !obstacle) {
         rolling_ = true;
+        // Nothing comes into the hands in the middle of the roll.
+        if (ItemEquipper* equipper = itemEquipper_.Get()) equipper->PreventItemSwitching = true;
         co_await DoLocomotionAction("FallingToRoll", false, true, false, &LocomotionController::RollComplete, 0.1f,
                                     false, eng::Identity(), true);
     } else {
@@ -152,6 +157,7 @@ void LocomotionController::RollComplete() {
     MoveCapsule(currentVelocity_ * DeltaTime());
     targetRotation_ = t.rotation();
     rolling_ = false;
+    if (ItemEquipper* equipper = itemEquipper_.Get()) equipper->PreventItemSwitching = false;
 }
 
 eng::Routine LocomotionController::DoLocomotionAction(std::string anim, bool useRootmotionMovement,
@@ -235,6 +241,7 @@ void LocomotionController::CloseInterruptedSteps() {
     }
     rolling_ = false;
     turnBack_ = false;
+    if (freeingHands_) HandsFreed();
 }
 
 eng::Routine LocomotionController::TweenParameter(std::string_view parameter, float duration) {
@@ -261,9 +268,55 @@ void LocomotionController::OnStartSystem(QM_Core::SystemBase& system, bool needH
 }
 
 void LocomotionController::UnEquipCurrentItem() {
-    // The hero carries no item equipper, so the hands are already free and the action may start at once.
+    StartRoutine(FreeHands());
+}
+
+eng::Routine LocomotionController::FreeHands() {
     WaitToStartSystem_ = true;
+    freeingHands_ = true;
+    ItemEquipper* equipper = itemEquipper_.Get();
+    if (!equipper) {
+        HandsFreed();
+        co_return;
+    }
+    EquippableItem* held = equipper->EquippedItem;
+    // No item comes into the hands until the action gives them back.
+    equipper->PreventItemSwitching = true;
+    if (held || equipper->IsChangingItem()) {
+        if (equipper->IsChangingItem()) {
+            // A switch under way stops at its hand-over; the action waits for the hands to settle.
+            equipper->InterruptItemSwitching = true;
+            // Between putting one item away and taking the next a switch rests for a frame, neither equipping nor
+            // unequipping; the hands have settled only once a whole frame has passed with no switch.
+            do {
+                while (itemEquipper_ && itemEquipper_->IsChangingItem())
+                    co_await eng::NextFrame();
+                co_await eng::NextFrame();
+            } while (itemEquipper_ && itemEquipper_->IsChangingItem());
+            equipper = itemEquipper_.Get();
+            if (!equipper) {
+                HandsFreed();
+                co_return;
+            }
+            held = equipper->EquippedItem;
+        }
+        if (QM_Core::AnimGraph* graph = animGraph_.Get()) graph->StopCurrentNonLoopingAnimation();
+        if (held && held->unEquipDuringActions) {
+            equipper->PreventItemSwitching = false;
+            equipper->UnEquipItem(false, false);
+            equipper->PreventItemSwitching = true;
+        } else if (held) {
+            // Kept in the hand, but its hand pose gives way to the action's clip.
+            equipper->StopIdleAnimation();
+        }
+    }
+    HandsFreed();
+}
+
+void LocomotionController::HandsFreed() {
+    if (ItemEquipper* equipper = itemEquipper_.Get()) equipper->InterruptItemSwitching = false;
     WaitToStartSystem_ = false;
+    freeingHands_ = false;
 }
 
 void LocomotionController::OnFocusSystem(QM_Core::SystemBase& systemBase) {
@@ -287,6 +340,10 @@ void LocomotionController::OnEndSystem(QM_Core::SystemBase& system) {
     SetCurrentVelocity(0, eng::Vec3(0));
     if (auto* a = Animator()) a->SetFloat(P::fallAmount, 0);
     GroundCheck();
+    if (ItemEquipper* equipper = itemEquipper_.Get()) {
+        equipper->ResumeIdleAnimation();
+        equipper->PreventItemSwitching = false;
+    }
 }
 
 void LocomotionController::OnUnFocusSystem(QM_Core::SystemBase& systemBase) {
@@ -309,6 +366,8 @@ void LocomotionController::SetPosition(eng::Vec3 targetPos) {
 
 void LocomotionController::SetPosition(eng::Vec3 targetPos, eng::Quat targetRot) {
     StopAllRoutines();
+    // Freeing the hands stopped mid-way would leave every system waiting to start.
+    if (freeingHands_) HandsFreed();
     if (hub()) hub()->ResetPlayer(false);
     // A hard landing cut short would leave locomotion holding the focus.
     if (hub() && hub()->FocusedScript() == this) OnEndSystem(*this);

@@ -29,6 +29,7 @@ constexpr float kHalfHangType = 0.5f;
 constexpr float kClimbUpInput = 0.6f;      // stick up beyond this climbs up or reaches up
 constexpr float kMoveInput = 0.5f;         // stick beyond this moves along the ledge
 constexpr float kMountLedgeRise = 0.2f;    // m: a top higher than this above the point is no roof to climb onto
+constexpr float kTopScanAbove = 0.2f;      // m above the hold where the scan for a top looks ahead
 constexpr float kShimmyReach = 0.9f;       // m: nearer points are shimmied to, farther ones jumped to
 constexpr float kShimmyTurn = 30;          // deg: points turned further need a jump
 constexpr float kFreeHangNearRise = 0.6f;  // m a free hang may rise to a point under 1 m away
@@ -225,9 +226,10 @@ bool ClimbController::TryClimbUp(eng::Vec2) {
         return true;
     }
     if (!envScanner) return false;
+    // The scan looks ahead from just above the hold, where the top he would climb onto starts: under a braced
+    // hang it meets the wall, under a free one the ledge's own edge.
     float pointHeight = point->transform().position().y - transform().position().y;
-    // The scanner's height is the hero's, 1.8 m, as its obstacle check assumes.
-    QM_ThirdPerson::ObstacleHitData hit = envScanner->ObstacleCheck(true, pointHeight - 1.8f + 0.2f);
+    QM_ThirdPerson::ObstacleHitData hit = envScanner->ObstacleCheck(true, pointHeight + kTopScanAbove);
     if (!hit.forwardHitFound || !hit.heightHitFound || !hit.hasSpace) return false;
     if (hit.heightHit.point.y - point->transform().position().y >= kMountLedgeRise) return false;
     MountPoint();

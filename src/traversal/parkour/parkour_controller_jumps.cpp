@@ -204,14 +204,13 @@ eng::Routine ParkourController::DoPredictiveBackJump(std::optional<QM_ThirdPerso
     eng::Vec3 handAnchor = anchorHand.boneTransform;
     float timer = 0;
     float limit = 0;
-    bool pushOff = true;
     if (combo) {
         limit = 0.6f * state.length;
     } else {
         a->speed = eng::Clamp(0.12f * eng::Length(dir), 1, 1.5f);
         limit = stopPerc * state.length;
     }
-    while (pushOff && timer <= limit) {
+    while (timer <= limit) {
         self.SetPosition(self.position() + a->deltaPosition());
         self.SetRotation(self.rotation() * a->deltaRotation());
         if (freeHang) {

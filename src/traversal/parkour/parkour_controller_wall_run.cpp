@@ -88,11 +88,11 @@ eng::Routine ParkourController::HandleWallRun(QM_ThirdPerson::ObstacleHitData) {
     if (!character) co_return;
     if (auto* locomotion = dynamic_cast<QM_ThirdPerson::LocomotionController*>(character))
         locomotion->SetCurrentVelocity(0, eng::Vec3(0));
-    GameDebugZorv::Log("Enter Wall Run sTART");
+    GameDebugZorv::LogError("Enter Wall Run sTART");
     OnStartSystem(*this, false);
     InAction = true;
     inPredictiveJump = true;
-    GameDebugZorv::Log("Enter Wall Run");
+    GameDebugZorv::LogError("Enter Wall Run");
     if (eng::Animator* a = character->Animator()) {
         a->CrossFade("WallRun", kRunFade);
         a->SetBool("WallRun", true);
@@ -114,7 +114,7 @@ bool ParkourController::WallRunStep() {
         if (ClimbController* climb = climbController.Get()) climb->SetIsFalling(true);
         InAction = false;
         inPredictiveJump = false;
-        GameDebugZorv::Log("Exit Wall Run");
+        GameDebugZorv::LogError("Exit Wall Run");
         DisableRootMotion();
         eng::RaycastHit forwardHit;
         if (HasForwardWall(forwardHit)) {
@@ -181,7 +181,7 @@ bool ParkourController::WallRunStep() {
     const float roll = eng::MoveTowardsAngle(euler.z, 0, rollRate * dt);
     transform().SetEulerAngles({euler.x, yaw, roll});
 
-    if (a) a->MatchTarget(hit.point, eng::LookRotation(-n), eng::AvatarTarget::LeftFoot, {0, 0, -2}, 0, 0.1f, 0.3f);
+    MatchTarget(hit.point, eng::LookRotation(-n), eng::AvatarTarget::LeftFoot, {0, 0, -2}, 0.1f, 0.3f);
     return true;
 }
 

@@ -129,7 +129,7 @@ void SwingController::OnStart() {
         equipper->OnEquip.Add(this, &SwingController::EquipItem);
         equipper->OnUnEquip.Add(this, &SwingController::UnEquipItem);
         availableSwingHook = FirstCarriedHook();
-        enableSwing = enableSwing && availableSwingHook;
+        enableSwing = availableSwingHook != nullptr;
     } else if (enableSwing) {
         // With no item equipper the hook is worn on the wrist, and the rope is at hand from the start.
         BuildRope();
@@ -216,12 +216,14 @@ void SwingController::OnDestroy() {
 
 void SwingController::OnDisable() {
     cooldownBool = false;
+    // Deactivation ends the action's routine without its closing steps; that is no fault of the action.
+    if (!object().activeInHierarchy()) actionRunning_ = false;
     // A swing cut short by putting the hero away must not leave the hub, the rope or the animator mid-swing.
     if (inSwing_ || inAction_) OnResetFighter();
 }
 
 std::vector<std::type_index> SwingController::EquippableItems() const {
-    return {};
+    return {std::type_index(typeid(SwingHookItem))};
 }
 
 bool SwingController::CheckGround() {

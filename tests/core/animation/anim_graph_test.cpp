@@ -286,6 +286,28 @@ TEST_F(AnimGraphTest, MasksLimitAClipToTheirBodyParts) {
     EXPECT_EQ(graph->GetAvatarMask(Mask(42)), nullptr);
 }
 
+TEST_F(AnimGraphTest, AnAdditiveClipLiesOverTheClipBeneathAndLeavesItPlayingWhenItGoes) {
+    bool firstComplete = false;
+    graph->Crossfade(&raise, nullptr, true, Mask::Null, false, 0.2f, 0.2f, 1, {}, [&] { firstComplete = true; });
+    Step(0.1);
+    bool additiveComplete = false;
+    graph->Crossfade(&Clip(0.3f), nullptr, true, Mask::Arm, true, 0.1f, 0.1f, 1, {}, [&] { additiveComplete = true; });
+    const eng::PoseNode additive = graph->currentClipStateInfo.currentMixer;
+    Step(0.3);
+    EXPECT_TRUE(HandUp()) << "a clip added on top does not switch the one beneath off";
+    Step(0.25);
+    EXPECT_TRUE(additiveComplete);
+    Frames(2);
+    EXPECT_FALSE(Pose().Valid(additive));
+    EXPECT_TRUE(HandUp()) << "its hand-back removes it alone";
+    EXPECT_FALSE(firstComplete);
+    Step(0.5);
+    EXPECT_TRUE(firstComplete);
+    Frames(2);
+    EXPECT_TRUE(HandDown());
+    EXPECT_EQ(Pose().Input(graph->nonLoopActionMixer, 0), graph->loopActionMixer);
+}
+
 TEST_F(AnimGraphTest, AnOverridableClipIsCutWhenTheAnimatorStartsATransition) {
     bool complete = false;
     graph->Crossfade(

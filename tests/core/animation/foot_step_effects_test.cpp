@@ -112,6 +112,22 @@ TEST(FootSteps, EveryTouchIsAStepAndRaisesDustFromThePool) {
     EXPECT_EQ(s.s.world.ObjectCount(), made) << "a spare copy is used again";
 }
 
+TEST(FootSteps, DustShownJustBeforeTheWalkerIsPutAwayStillGoesBackToItsPool) {
+    StepScene s;
+    s.Build(StepEffectsOverrideType::MaterialName, {});
+    s.Step();
+    eng::Object& walker = s.effects->object();
+    // Put away (into a vehicle, say) while the dust shows, and back long after it would have gone back.
+    walker.SetActive(false);
+    s.s.Step(3);
+    walker.SetActive(true);
+    s.s.Frames(2);
+    auto made = s.s.world.ObjectCount();
+    s.Step();
+    EXPECT_EQ(s.effects->particlesShown, 2);
+    EXPECT_EQ(s.s.world.ObjectCount(), made) << "the copy shown before is used again";
+}
+
 TEST(FootSteps, IgnoredStatesKeepTheDustButNotTheSound) {
     StepScene s;
     s.Build(StepEffectsOverrideType::MaterialName, {});

@@ -169,6 +169,34 @@ TEST(OrbitCamera, LookInputFasterThan2000ASecondIsCutTo500) {
     }
 }
 
+TEST(OrbitCamera, TurnsTowardAPointAskedForUnlessThePlayerIsTurningIt) {
+    OrbitScene s;
+    auto& feed = s.hero->Add<LookFeed>();
+    feed.input = s.input;
+    s.s.Step(1);
+    const eng::Vec3 lens = s.Lens();
+    struct Case {
+        eng::Vec3 offset;  // from the lens
+        float pitch, yaw;
+    } cases[] = {
+        {{0, 1, 2}, -26.57f, 0},     // above ahead: looks up
+        {{0, 10, 1}, -45, 0},        // too steep: held at the upward limit
+        {{-3, -1, 0}, 18.43f, 270},  // down to the left
+    };
+    for (const Case& c : cases) {
+        s.camera->CameraLookAtPoint(lens + c.offset);
+        EXPECT_NEAR(s.camera->rotationX, c.pitch, 0.01f) << c.offset.y;
+        EXPECT_NEAR(s.camera->targetRotationY, c.yaw, 0.01f) << c.offset.y;
+        const eng::Vec3 wanted = eng::Euler(eng::Vec3(c.pitch, c.yaw, 0)) * eng::kForward;
+        EXPECT_LT(eng::Angle(s.camera->transform().forward(), wanted), 0.1f) << "turned at once";
+    }
+    feed.perFrame = {0.2f, 0};
+    s.s.Frame();
+    const float yaw = s.camera->targetRotationY;
+    s.camera->CameraLookAtPoint(lens + eng::Vec3(0, 0, 5));
+    EXPECT_FLOAT_EQ(s.camera->targetRotationY, yaw) << "the player's drag wins";
+}
+
 TEST(OrbitCamera, RecoilKicksUpAndComesBack) {
     OrbitScene s;
     s.s.Step(0.5);

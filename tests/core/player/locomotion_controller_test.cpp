@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/animation/anim_graph.h"
+#include "core/items/bone_mapper.h"
+#include "core/items/equippable_item.h"
+#include "core/items/equippable_item_holder.h"
+#include "core/items/item_equipper.h"
 #include "core/player/hero_fixture.h"
 #include "engine/scene/transform.h"
 
@@ -328,6 +333,111 @@ TEST_F(Locomotion, SystemsTakeAndGiveBackControl) {
     EXPECT_EQ(hub->FocusedScript(), nullptr);
     EXPECT_EQ(hub->CurrentSystemState, QM_Core::SystemState::Locomotion);
     EXPECT_FLOAT_EQ(locomotion->jumpMaxPosY(), Position().y - 1) << "the next fall is measured from here";
+}
+
+/// The hero with an item equipper: an empty right hand with its holder, and two one-handed items drawn from the
+/// hip and held with the shipped clips (their "model" is the hand itself).
+struct ArmedHero : Locomotion {
+    EquippableItem knife, torch;
+    ItemEquipper* equipper = nullptr;
+    StandIn* climb = nullptr;
+
+    void MakeArmedHero(Vec3 at, bool guardLedges = true) {
+        for (EquippableItem* item : {&knife, &torch}) {
+            item->name = item == &knife ? "Knife" : "Torch";
+            item->equipmentSlotIndex = item == &knife ? 0 : 1;
+            item->equipClip.clip = library.Load<eng::Clip>("core/items/clips/DrawFromHip");
+            item->unEquipClip.clip = library.Load<eng::Clip>("core/items/clips/HolsterAtHip");
+            item->itemEnableTime = item->itemDisableTime = 0.3f;
+            item->itemEquippedIdleClip = library.Load<eng::Clip>("core/items/clips/HoldOneHanded");
+        }
+        MakeHero(at, [&](LocomotionController& l) {
+            l.preventFallingFromLedge = guardLedges;
+            eng::Object& hand = eng::FindSkeleton(l.object())[eng::Bone::RightHand]->object();
+            s.Create("RightHandHolder", &hand).Add<EquippableItemHolder>();
+            s.Create("RightHandCollider", &hand);
+            l.object().Add<QM_Core::AnimGraph>();
+            l.object().Add<QM_Core::BoneMapper>();
+            equipper = &l.object().Add<ItemEquipper>();
+            climb = &l.object().Add<StandIn>();
+            hub->managedScripts.emplace_back(*climb);
+        });
+    }
+    /// Starts a switch to `item` with its clips and runs a frame into it.
+    void StartSwitchTo(EquippableItem& item) {
+        equipper->EquipItem(&item, true);
+        s.Frame();
+        ASSERT_TRUE(equipper->IsChangingItem());
+    }
+};
+
+TEST_F(ArmedHero, AnActionThatNeedsTheHandsHoldsTheItemStillUntilItEnds) {
+    MakeArmedHero(Vec3(0));
+    equipper->EquipItem(&knife, false);
+    s.Frames(2);
+    ASSERT_EQ(equipper->EquippedItem, &knife);
+
+    locomotion->OnStartSystem(*climb, true);
+    EXPECT_FALSE(locomotion->WaitToStartSystem()) << "nothing to wait for: the hands were still";
+    EXPECT_TRUE(equipper->IsCurrentItemUnusable) << "the hold pose gives way to the action";
+    equipper->EquipItem(&torch, true);
+    s.Frames(2);
+    EXPECT_EQ(equipper->EquippedItem, &knife) << "no other item comes into the hands mid-action";
+    EXPECT_FALSE(equipper->IsChangingItem());
+
+    locomotion->OnEndSystem(*climb);
+    EXPECT_FALSE(equipper->IsCurrentItemUnusable) << "the hold pose comes back";
+    EXPECT_FALSE(equipper->PreventItemSwitching);
+    equipper->EquipItem(&torch, false);
+    s.Frames(4);
+    EXPECT_EQ(equipper->EquippedItem, &torch);
+}
+
+TEST_F(ArmedHero, AnActionWaitsForASwitchUnderWayToStopAndNoLaterSwitchIsHeldUp) {
+    MakeArmedHero(Vec3(0));
+    equipper->EquipItem(&knife, false);
+    s.Frames(2);
+    StartSwitchTo(torch);
+    locomotion->OnStartSystem(*climb, true);
+    for (int frame = 0; equipper->IsChangingItem() && frame < 180; ++frame) {
+        ASSERT_TRUE(locomotion->WaitToStartSystem())
+            << "the action must wait while the hands are busy, frame " << frame;
+        s.Frame();
+    }
+    s.Frame();
+    EXPECT_FALSE(locomotion->WaitToStartSystem()) << "the hands settled, the action may start";
+    EXPECT_EQ(equipper->EquippedItem, nullptr) << "the knife went away and the torch never came";
+    locomotion->OnEndSystem(*climb);
+    equipper->EquipItem(&torch, false);
+    EXPECT_EQ(equipper->EquippedItem, &torch) << "the interruption did not outlast the action";
+
+    // Teleported or put away while waiting for the hands: nothing is left waiting.
+    for (bool teleport : {true, false}) {
+        StartSwitchTo(teleport ? knife : torch);
+        locomotion->OnStartSystem(*climb, true);
+        ASSERT_TRUE(locomotion->WaitToStartSystem());
+        if (teleport) {
+            locomotion->SetPosition({5, 0, 5});
+        } else {
+            hero->SetActive(false);
+            hero->SetActive(true);
+        }
+        EXPECT_FALSE(locomotion->WaitToStartSystem()) << (teleport ? "teleported" : "put away");
+        EXPECT_FALSE(equipper->InterruptItemSwitching) << (teleport ? "teleported" : "put away");
+        locomotion->OnEndSystem(*climb);
+        s.Frames(90);
+    }
+}
+
+TEST_F(ArmedHero, NoItemComesIntoTheHandsDuringARoll) {
+    Block("Tower", {0, 2.5f, 0}, {6, 5, 6});
+    MakeArmedHero({0, 5, 0}, false);
+    Stick(0, 1);
+    ASSERT_TRUE(StepUntil([&] { return Plays("FallingToRoll"); }, 3.0));
+    EXPECT_TRUE(equipper->PreventItemSwitching);
+    ASSERT_TRUE(StepUntil([&] { return !locomotion->PreventAllSystems() && !hub->FocusedScript(); }, 2.0));
+    EXPECT_FALSE(equipper->PreventItemSwitching);
+    Stick(0, 0);
 }
 
 }  // namespace

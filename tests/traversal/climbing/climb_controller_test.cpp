@@ -121,6 +121,51 @@ TEST_F(Climbing, ATeleportInAHangEndsItAndGivesTheHeroBack) {
     EXPECT_NEAR(f.Position().y, 0, 0.05f);
 }
 
+/// Up onto the top: a wall whose top is flush with the course (a braced hang), or a slab 3 m deep whose front edge
+/// the course lines with nothing under it (a free hang); a hold of its own options without a way up keeps him
+/// hanging.
+TEST(ClimbingUp, TheStickUpInTheHangClimbsOntoTheTopUnlessTheHoldSaysNo) {
+    struct Case {
+        const char* what;
+        bool wallUnder, manual;
+        const char* climb;  ///< The state that takes him up; none when he stays.
+    } cases[] = {
+        {"braced", true, false, "BracedHangClimb"},
+        {"free", false, false, "FreeHangClimb"},
+        {"a hold that is no way up", false, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        ClimbFixture f({0, 0, -0.45f});
+        if (c.wallUnder)
+            f.Block("Wall", {0, 1.6f, 1.75f}, {8, 3.2f, 3});
+        else
+            f.Block("Slab", {0, 3.05f, 1.75f}, {8, 0.3f, 3});
+        eng::Object& course = f.Ledge("Course", {0, 3.125f, 0.15f}, {8, 0.15f, 0.2f}, {{0, 3.2f, 0.05f}});
+        f.HoldOf(course, 0)->useManualOptions = c.manual;
+        f.s.Frame();
+        f.Hold(eng::Key::Space, true);
+        auto hanging = [&] { return f.parkour->IsHanging && !f.parkour->InAction && f.State() == "HangIdles"; };
+        ASSERT_TRUE(f.StepUntil(hanging, 3)) << c.what;
+        f.Hold(eng::Key::Space, false);
+        f.s.Frames(2);
+        EXPECT_EQ(f.climb->hangType(), c.wallUnder ? HangType::bracedHang : HangType::freeHang) << c.what;
+        f.Stick(0, 1);
+        if (!c.climb) {
+            f.s.Step(0.5);
+            EXPECT_TRUE(hanging()) << c.what << " " << f.State();
+            EXPECT_EQ(f.climb->currentPoint(), f.HoldOf(course, 0)) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(f.StepUntil([&] { return f.Plays(c.climb); }, 0.5)) << c.what << " " << f.State();
+        f.Stick(0, 0);
+        ASSERT_TRUE(f.StepUntil([&] { return f.hub->CurrentSystemState == SystemState::Locomotion; }, 3)) << c.what;
+        f.s.Step(0.5);
+        EXPECT_FALSE(f.parkour->IsHanging) << c.what;
+        EXPECT_NEAR(f.Position().y, 3.2f, 0.06f) << c.what;
+        EXPECT_GT(f.Position().z, 0.3f) << c.what;
+    }
+}
+
 class ClimbingAlong : public Climbing {
 protected:
     ClimbingAlong() : Climbing(true, {{0, 3.2f, 0.05f}, {0.85f, 3.2f, 0.05f}, {-0.95f, 3.2f, 0.05f}}) {}
@@ -157,6 +202,35 @@ TEST_F(ClimbingAlong, NearHoldsAreShimmiedToAndFarOnesNeedJump) {
     ASSERT_TRUE(f.StepUntil([this] { return Hanging(); }, 2));
     EXPECT_EQ(f.climb->currentPoint(), f.HoldOf(*course, 2));
     EXPECT_NEAR(f.Position().x, -0.95f, 0.1f);
+}
+
+TEST(FreeHangReach, AFreeHangRisesOnlyALittleToANearHoldAndNotAtAllToAFarOne) {
+    struct Case {
+        const char* what;
+        float along, rise;  ///< m from the hold he hangs from to the other, on the same wall
+        bool taken;
+    } cases[] = {
+        {"0.7 m higher, 0.8 m off", 0.36f, 0.7f, false},
+        {"0.5 m higher, 0.8 m off", 0.62f, 0.5f, true},
+        {"0.1 m higher, 1.2 m off", 1.2f, 0.1f, false},
+        {"level, 1.2 m off", 1.2f, 0, true},
+    };
+    for (const Case& c : cases) {
+        ClimbFixture f;
+        eng::Object& course = f.Ledge("Course", {0, 3.125f, 0.15f}, {0.6f, 0.15f, 0.2f}, {{0, 3.2f, 0.05f}});
+        eng::Object& other =
+            f.Ledge("Other", {c.along, 3.125f + c.rise, 0.15f}, {0.6f, 0.15f, 0.2f}, {{c.along, 3.2f + c.rise, 0.05f}});
+        f.s.Frame();
+        f.HangFrom(f.HoldOf(course, 0));
+        f.animator->SetFloat("freeHang", 1);
+        // Toward the other hold, with jump held for the leap a far one needs.
+        eng::Vec2 toward = eng::Normalized(eng::Vec2(c.along, c.rise));
+        f.Stick(toward.x, toward.y);
+        f.Hold(eng::Key::Space, true);
+        f.s.Step(0.1);
+        EXPECT_EQ(f.climb->currentPoint() == f.HoldOf(other, 0), c.taken) << c.what;
+        EXPECT_EQ(f.parkour->InAction, c.taken) << c.what;
+    }
 }
 
 TEST_F(Climbing, TheJumpUpAttemptWithNothingToCatchGivesTheHeroBack) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "core/damage/damagable.h"
 #include "engine/animation/animator.h"
 #include "traversal/climbing/climb_fixture.h"
@@ -60,6 +63,64 @@ TEST(ObstacleActions, JumpHeldInTheAirStartsNothing) {
     f.s.Step(0.15);
     EXPECT_FALSE(f.parkour->InAction);
     EXPECT_NE(f.hub->CurrentSystemState, SystemState::Parkour);
+}
+
+TEST(ObstacleActions, TheFirstActionTheMoveReachesIsPlayedElseOneDrawnAndOnlyAtASteepFaceWithAFlatTop) {
+    struct Case {
+        const char* what;
+        float moveAmount;
+        float faceFromUp, topFromUp;      ///< deg between up and the scanned normals
+        std::vector<const char*> played;  ///< One of these plays; none when empty.
+    } cases[] = {
+        {"the first whose threshold the move reaches", 0.6f, 90, 0, {"Vault"}},
+        {"a threshold the move equals", 0.8f, 90, 0, {"StepUp"}},
+        {"none reached: a draw among them", 0.1f, 90, 0, {"StepUp", "Vault"}},
+        {"a face leaning 45 degrees", 0.8f, 45, 0, {}},
+        {"a top leaning 46 degrees", 0.8f, 90, 46, {}},
+    };
+    for (const Case& c : cases) {
+        ClimbFixture f;
+        ParkourAction step, vault;
+        for (auto [action, anim, threshold] : {std::tuple{&step, "StepUp", 0.8f}, std::tuple{&vault, "Vault", 0.5f}}) {
+            action->animName = anim;
+            action->maxHeight = 2;
+            action->enableTargetMatching = false;
+            action->movementThreshold = threshold;
+            f.parkour->parkourActions.push_back(action);
+        }
+        QM_ThirdPerson::ObstacleHitData scan;
+        scan.forwardHitFound = scan.heightHitFound = scan.hasSpace = true;
+        // Exactly 45 degrees comes from a diagonal, which a rotation of the up axis misses by a few millionths.
+        auto leaning = [](float degrees) {
+            return degrees == 45 ? eng::Normalized(Vec3(0, 1, -1)) : eng::AngleAxis(degrees, eng::kRight) * eng::kUp;
+        };
+        scan.forwardHit.normal = leaning(c.faceFromUp);
+        scan.heightHit.normal = leaning(c.topFromUp);
+        scan.heightHit.point = {0, 1, 0.6f};
+        f.animator->SetFloat("moveAmount", c.moveAmount);
+        f.parkour->HandleParkourAction(scan);
+        f.s.Frames(3);
+        EXPECT_EQ(f.parkour->InAction, !c.played.empty()) << c.what;
+        if (c.played.empty()) continue;
+        bool any = false;
+        for (const char* anim : c.played)
+            any = any || f.Plays(anim);
+        EXPECT_TRUE(any) << c.what << ": " << f.State();
+    }
+}
+
+TEST(ObstacleActions, ThePausedGameKeepsTheParkourButtonsAsTheyWere) {
+    ClimbFixture f;
+    f.Hold(eng::Key::Space, true);
+    f.s.Frame();
+    ASSERT_TRUE(f.buttons->Jump());
+    f.s.world.time().timeScale = 0;
+    f.Hold(eng::Key::Space, false);
+    f.s.Frames(2);
+    EXPECT_TRUE(f.buttons->Jump());
+    f.s.world.time().timeScale = 1;
+    f.s.Frame();
+    EXPECT_FALSE(f.buttons->Jump());
 }
 
 TEST(ParkourJumps, TheLaunchVelocityCarriesTheArcOntoItsTarget) {

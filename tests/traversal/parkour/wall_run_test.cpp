@@ -3,6 +3,7 @@
 #include "core/damage/damagable.h"
 #include "core/player/hero_fixture.h"
 #include "engine/render/camera.h"
+#include "support/log_capture.h"
 #include "traversal/parkour/parkour_controller.h"
 #include "traversal/parkour/parkour_input_manager.h"
 
@@ -49,6 +50,10 @@ TEST(WallRun, ABuildingBesideHimStartsARunThatHoldsHimOffTheWallAndRunsAlongItAt
     ASSERT_TRUE(f.StepUntil([&] { return f.Running(); }, 0.5));
     EXPECT_TRUE(f.Plays("WallRun"));
     EXPECT_FALSE(f.health->CanTakeHit());
+    // The foot is pinned to the wall once the run's clip has faded in, not during the fade.
+    for (int frame = 0; frame < 10; ++frame, f.s.Frame())
+        EXPECT_FALSE(f.animator->IsInTransition(0) && f.animator->isMatchingTarget()) << frame;
+    EXPECT_TRUE(f.animator->isMatchingTarget());
     // Left alone he stays on the wall, eased to the set distance.
     const float y = f.Position().y;
     f.s.Step(1);
@@ -71,12 +76,16 @@ TEST(WallRun, ABuildingBesideHimStartsARunThatHoldsHimOffTheWallAndRunsAlongItAt
 }
 
 TEST(WallRun, JumpPushesHimBackOffTheWallAndNoRunStartsUntilHeHasSettled) {
+    eng::test::LogCapture log;
     WallRunFixture f;
     ASSERT_TRUE(f.StepUntil([&] { return f.Running(); }, 0.5));
+    // The run's start and end stand out in the log.
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"Enter Wall Run sTART", "Enter Wall Run"}));
     f.s.Step(0.5);  // turned to face the wall
     const eng::Vec3 start = f.Position();
     f.Tap(eng::Key::Space);
     EXPECT_FALSE(f.Running());
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"Enter Wall Run sTART", "Enter Wall Run", "Exit Wall Run"}));
     EXPECT_TRUE(f.health->CanTakeHit());
     EXPECT_EQ(f.animator->GetInt("WallJumpDir"), 0);
     EXPECT_TRUE(f.parkour->isInAnimState);

@@ -4,6 +4,7 @@
 #include "engine/math/math.h"
 #include "engine/render/effects.h"
 #include "services/remote_config/remote_configuration_setting.h"
+#include "support/log_capture.h"
 #include "traversal/swing/swing_test_fixture.h"
 
 namespace QM_SwingSystem::test {
@@ -64,6 +65,20 @@ TEST(SwingController, OneArcUnderTheAnchorIsLetGoPastTheBottomAndFliesOn) {
     EXPECT_TRUE(f.StepUntil([&] { return f.Swinging(); }, 1.5));
 }
 
+TEST(SwingController, AWallInTheArcEndsTheSwingShortOfItAndLetsGoOnTheNextFrame) {
+    SwingFixture f;
+    f.Block("Wall", {0, 5, 9}, {10, 10, 1});
+    f.JumpAndHook();
+    ASSERT_TRUE(f.StepUntil([&] { return f.Swinging(); }, 1.5));
+    ASSERT_TRUE(f.StepUntil([&] { return !f.swing->InSwing(); }, 3));
+    // The pendulum stops at once; the hero is let go a frame later, before the wall, with the hook put away.
+    EXPECT_LT(f.RopeAngle(), 35);
+    EXPECT_TRUE(f.swing->InAction());
+    EXPECT_TRUE(f.StepUntil([&] { return !f.swing->InAction(); }, 0.05));
+    EXPECT_LT(f.Position().z, 8.5f);
+    EXPECT_EQ(f.hub->CurrentSystemState, QM_Core::SystemState::Locomotion);
+}
+
 TEST(SwingController, AResetMidSwingLeavesNothingSet) {
     SwingFixture f;
     f.JumpAndHook();
@@ -85,6 +100,7 @@ TEST(SwingController, AResetMidSwingLeavesNothingSet) {
 
 TEST(SwingController, AReleaseCutShortDoesNotEndTheNextSwingAtOnce) {
     SwingFixture f;
+    eng::test::LogCapture log;
     f.JumpAndHook();
     ASSERT_TRUE(f.StepUntil([&] { return f.Swinging(); }, 1.5));
     ASSERT_TRUE(f.StepUntil([&] { return f.swing->HookReleaseDown(); }, 3));
@@ -98,6 +114,33 @@ TEST(SwingController, AReleaseCutShortDoesNotEndTheNextSwingAtOnce) {
     ASSERT_TRUE(f.StepUntil([&] { return f.Swinging(); }, 1.5));
     f.s.Step(0.1);
     EXPECT_TRUE(f.swing->InSwing());
+    // Ended by the deactivation, the action did not fail.
+    EXPECT_FALSE(log.Has("Swing Exception")) << log.Errors();
+}
+
+TEST(SwingController, ACarriedHookIsTakenOutForEachSwingServedByItAndPutAwayAfter) {
+    SwingFixture f(true, true);
+    // Carrying a hook is what makes swinging available.
+    EXPECT_TRUE(f.swing->enableSwing);
+    EXPECT_EQ(f.swing->rope(), nullptr);
+    for (int swing = 0; swing < 2; ++swing) {
+        f.JumpAndHook();
+        ASSERT_TRUE(f.StepUntil([&] { return f.swing->currentHookItem() != nullptr; }, 0.5));
+        ASSERT_NE(f.swing->rope(), nullptr);
+        // The hook in the hand is the swing's: the hub, and the camera through it, take the swing's state from it.
+        EXPECT_EQ(f.hub->CurrentEquippedSystem.Get(), f.swing);
+        EXPECT_EQ(f.hub->CurrentEquippedSystemState(), QM_Core::SystemState::Swing);
+        ASSERT_TRUE(f.StepUntil([&] { return f.Swinging(); }, 1.5));
+        ASSERT_TRUE(f.StepUntil([&] { return !f.swing->InAction(); }, 5));
+        // Let go past the bottom: the hook goes away, and its rope with it.
+        ASSERT_TRUE(f.StepUntil([&] { return !f.equipper->EquippedItem && !f.equipper->IsChangingItem(); }, 1));
+        EXPECT_EQ(f.swing->rope(), nullptr);
+        EXPECT_EQ(f.hub->CurrentEquippedSystem.Get(), nullptr);
+        EXPECT_TRUE(f.swing->enableSwing);
+        // Back on the floor, and past the cooldown, for the next.
+        f.locomotion->SetPosition({0, 0, 0});
+        f.s.Step(1.2);
+    }
 }
 
 TEST(SwingController, ALetGoWithNoSpeedKeepsTheFacing) {
