@@ -369,7 +369,36 @@ bool Penetrate(const btConvexShape& a, const btTransform& ta, const btConvexShap
     return depth > 0;
 }
 
+namespace {
+
+constexpr float kPlainly = 1e-3f;  ///< Apart or inside by this much, a sphere settles a short capsule's overlap, m.
+
+/// A short capsule is measured as the nearest of the spheres along its core, at the cost of dozens of measures.
+/// One sphere holds every one of them, and one is held by each: when the first is plainly apart from the other shape
+/// or the second plainly inside it, so is the nearest. Neither: -1.
+int ShortCapsuleSettled(const btConvexShape& a, const btTransform& ta, const btConvexShape& other,
+                        const btTransform& otherPose) {
+    if (!IsShortCapsule(a)) return -1;
+    int type = other.getShapeType();
+    if (type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE) return -1;  // Measured in closed form.
+    auto& capsule = static_cast<const btCapsuleShape&>(a);
+    float r = float(capsule.getRadius()), h = float(capsule.getHalfHeight());
+    btSphereShape outer(r + h);
+    Separation apart = MeasureGeneral(outer, ta, other, otherPose);
+    if (apart.valid && apart.distance > kPlainly) return 0;
+    if (r - h <= kPlainly) return -1;
+    btSphereShape inner(r - h);
+    Separation inside = MeasureGeneral(inner, ta, other, otherPose);
+    if (!inside.valid || inside.distance < -kPlainly) return 1;
+    return -1;
+}
+
+}  // namespace
+
 bool Overlaps(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
+    int settled = ShortCapsuleSettled(a, ta, b, tb);
+    if (settled < 0) settled = ShortCapsuleSettled(b, tb, a, ta);
+    if (settled >= 0) return settled == 1;
     Separation s = Measure(a, ta, b, tb);
     return !s.valid || s.distance < 0;
 }

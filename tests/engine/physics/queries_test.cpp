@@ -288,6 +288,36 @@ TEST(Queries, CastsOntoABox4KilometresWideKeepTrueNormalsAndPoints) {
     EXPECT_FALSE(s.physics.CheckSphere({900, 0.3f, -900}, 0.29f));
 }
 
+TEST(Queries, ABoxNearAShortCapsuleOverlapsItExactlyWhenTheShapesMeet) {
+    // A capsule whose core is 5 mm long, as a hips bone's is, tilted; boxes placed at random within 6 mm of touching
+    // it, inside or out, each told apart from the distance of its nearest point to the core.
+    PhysicsScene s;
+    const float radius = 0.13f, half = 0.0025f;
+    const Quat tilt = AngleAxis(30, Normalized(Vec3(1, 0, 1)));
+    s.Capsule({0, 0, 0}, radius, 2 * (radius + half), tilt);
+    const Vec3 axis = tilt * kUp;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    const Vec3 extents(0.2f, 0.3f, 0.4f);
+    int inside = 0, outside = 0;
+    for (int tries = 0; tries < 200000 && inside + outside < 400; ++tries) {
+        Vec3 center = Vec3(unit(rng), unit(rng), unit(rng)) * 0.8f;
+        Quat rotation = Normalized(Quat(unit(rng), unit(rng), unit(rng), unit(rng)));
+        float nearest = INFINITY;
+        for (int i = 0; i <= 200; ++i) {
+            Vec3 local = Inverse(rotation) * (axis * (half * (i / 100.0f - 1)) - center);
+            nearest = std::min(nearest, Length(local - glm::clamp(local, -extents, extents)));
+        }
+        float gap = nearest - radius;
+        if (std::fabs(gap) < 1e-4f || std::fabs(gap) > 6e-3f) continue;
+        bool meets = gap < 0;
+        (meets ? inside : outside)++;
+        EXPECT_EQ(s.physics.CheckBox(center, extents, rotation), meets) << "gap " << gap << " m";
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_GT(outside, 100);
+}
+
 TEST(Queries, MeshesOverlapsClosestPointAndBounds) {
     PhysicsScene s;
     Object& ground = s.Create("Ground");
