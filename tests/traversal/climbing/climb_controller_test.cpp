@@ -204,6 +204,35 @@ TEST_F(ClimbingAlong, NearHoldsAreShimmiedToAndFarOnesNeedJump) {
     EXPECT_NEAR(f.Position().x, -0.95f, 0.1f);
 }
 
+TEST(FreeHangReach, AFreeHangRisesOnlyALittleToANearHoldAndNotAtAllToAFarOne) {
+    struct Case {
+        const char* what;
+        float along, rise;  ///< m from the hold he hangs from to the other, on the same wall
+        bool taken;
+    } cases[] = {
+        {"0.7 m higher, 0.8 m off", 0.36f, 0.7f, false},
+        {"0.5 m higher, 0.8 m off", 0.62f, 0.5f, true},
+        {"0.1 m higher, 1.2 m off", 1.2f, 0.1f, false},
+        {"level, 1.2 m off", 1.2f, 0, true},
+    };
+    for (const Case& c : cases) {
+        ClimbFixture f;
+        eng::Object& course = f.Ledge("Course", {0, 3.125f, 0.15f}, {0.6f, 0.15f, 0.2f}, {{0, 3.2f, 0.05f}});
+        eng::Object& other =
+            f.Ledge("Other", {c.along, 3.125f + c.rise, 0.15f}, {0.6f, 0.15f, 0.2f}, {{c.along, 3.2f + c.rise, 0.05f}});
+        f.s.Frame();
+        f.HangFrom(f.HoldOf(course, 0));
+        f.animator->SetFloat("freeHang", 1);
+        // Toward the other hold, with jump held for the leap a far one needs.
+        eng::Vec2 toward = eng::Normalized(eng::Vec2(c.along, c.rise));
+        f.Stick(toward.x, toward.y);
+        f.Hold(eng::Key::Space, true);
+        f.s.Step(0.1);
+        EXPECT_EQ(f.climb->currentPoint() == f.HoldOf(other, 0), c.taken) << c.what;
+        EXPECT_EQ(f.parkour->InAction, c.taken) << c.what;
+    }
+}
+
 TEST_F(Climbing, TheJumpUpAttemptWithNothingToCatchGivesTheHeroBack) {
     f.climb->pressInputToClimb = true;
     ASSERT_TRUE(Grab());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "core/damage/damagable.h"
 #include "engine/animation/animator.h"
 #include "traversal/climbing/climb_fixture.h"
@@ -60,6 +63,64 @@ TEST(ObstacleActions, JumpHeldInTheAirStartsNothing) {
     f.s.Step(0.15);
     EXPECT_FALSE(f.parkour->InAction);
     EXPECT_NE(f.hub->CurrentSystemState, SystemState::Parkour);
+}
+
+TEST(ObstacleActions, TheFirstActionTheMoveReachesIsPlayedElseOneDrawnAndOnlyAtASteepFaceWithAFlatTop) {
+    struct Case {
+        const char* what;
+        float moveAmount;
+        float faceFromUp, topFromUp;      ///< deg between up and the scanned normals
+        std::vector<const char*> played;  ///< One of these plays; none when empty.
+    } cases[] = {
+        {"the first whose threshold the move reaches", 0.6f, 90, 0, {"Vault"}},
+        {"a threshold the move equals", 0.8f, 90, 0, {"StepUp"}},
+        {"none reached: a draw among them", 0.1f, 90, 0, {"StepUp", "Vault"}},
+        {"a face leaning 45 degrees", 0.8f, 45, 0, {}},
+        {"a top leaning 46 degrees", 0.8f, 90, 46, {}},
+    };
+    for (const Case& c : cases) {
+        ClimbFixture f;
+        ParkourAction step, vault;
+        for (auto [action, anim, threshold] : {std::tuple{&step, "StepUp", 0.8f}, std::tuple{&vault, "Vault", 0.5f}}) {
+            action->animName = anim;
+            action->maxHeight = 2;
+            action->enableTargetMatching = false;
+            action->movementThreshold = threshold;
+            f.parkour->parkourActions.push_back(action);
+        }
+        QM_ThirdPerson::ObstacleHitData scan;
+        scan.forwardHitFound = scan.heightHitFound = scan.hasSpace = true;
+        // Exactly 45 degrees comes from a diagonal, which a rotation of the up axis misses by a few millionths.
+        auto leaning = [](float degrees) {
+            return degrees == 45 ? eng::Normalized(Vec3(0, 1, -1)) : eng::AngleAxis(degrees, eng::kRight) * eng::kUp;
+        };
+        scan.forwardHit.normal = leaning(c.faceFromUp);
+        scan.heightHit.normal = leaning(c.topFromUp);
+        scan.heightHit.point = {0, 1, 0.6f};
+        f.animator->SetFloat("moveAmount", c.moveAmount);
+        f.parkour->HandleParkourAction(scan);
+        f.s.Frames(3);
+        EXPECT_EQ(f.parkour->InAction, !c.played.empty()) << c.what;
+        if (c.played.empty()) continue;
+        bool any = false;
+        for (const char* anim : c.played)
+            any = any || f.Plays(anim);
+        EXPECT_TRUE(any) << c.what << ": " << f.State();
+    }
+}
+
+TEST(ObstacleActions, ThePausedGameKeepsTheParkourButtonsAsTheyWere) {
+    ClimbFixture f;
+    f.Hold(eng::Key::Space, true);
+    f.s.Frame();
+    ASSERT_TRUE(f.buttons->Jump());
+    f.s.world.time().timeScale = 0;
+    f.Hold(eng::Key::Space, false);
+    f.s.Frames(2);
+    EXPECT_TRUE(f.buttons->Jump());
+    f.s.world.time().timeScale = 1;
+    f.s.Frame();
+    EXPECT_FALSE(f.buttons->Jump());
 }
 
 TEST(ParkourJumps, TheLaunchVelocityCarriesTheArcOntoItsTarget) {
@@ -213,6 +274,54 @@ TEST_F(FreeLeaps, AFreeHangTurnsToLeapOnlyFromASwingableLedge) {
     f.s.Step(0.5);
     EXPECT_GT(f.Position().z, 2.4f);
     EXPECT_NEAR(f.Position().y, 1.0f, 0.06f);
+}
+
+}  // namespace
+}  // namespace QM_ParkourSystem::test
+
+namespace QM_ParkourSystem::test {
+namespace {
+
+TEST(DeepLeaps, AFallOfMoreThanTwoAndAHalfMetresRollsWithRoomAheadElseLandsHardOrStepsForward) {
+    struct Case {
+        const char* name;
+        float platformDepth;  ///< m along the leap; a shallow one leaves no room to land beyond the point
+        bool wallBeyond;      ///< a wall 1.5 m past where he lands
+        const char* landing;
+    };
+    for (Case c : {Case{"room", 3, false, "FallingToRoll"}, Case{"wall", 3, true, "Landing"},
+                   Case{"narrow", 0.6f, false, "LandAndStepForward"}}) {
+        // A hang 4.2 m up, off a pillar; behind him a platform 1 m high.
+        ClimbFixture f({0, 3, -0.45f});
+        f.Block("Pillar", {0, 1.5f, -0.45f}, {1, 3, 1});
+        f.Block("Wall", {0, 3.5f, 0.75f}, {8, 7, 1});
+        f.Ledge("Course", {0, 6.125f, 0.15f}, {8, 0.15f, 0.2f}, {{0, 6.2f, 0.05f}});
+        f.s.Frame();
+        f.Hold(eng::Key::Space, true);
+        ASSERT_TRUE(f.StepUntil([&] { return f.parkour->IsHanging && !f.parkour->InAction; }, 3)) << c.name;
+        f.Hold(eng::Key::Space, false);
+        f.Block("Platform", {0, 0.5f, -3.6f}, {3, 1, c.platformDepth});
+        if (c.wallBeyond) f.Block("WallBeyond", {0, 2, -4.9f}, {3, 4, 0.4f});
+        f.camera->transform().SetRotation(eng::AngleAxis(180, eng::kUp));
+        f.s.Frames(2);
+        f.Hold(eng::Key::Space, true);
+        ASSERT_TRUE(f.StepUntil([&] { return f.parkour->inPredictiveJump; }, 0.5)) << c.name;
+        f.Hold(eng::Key::Space, false);
+        bool fell = false;
+        ASSERT_TRUE(f.StepUntil(
+            [&] {
+                fell = fell || f.animator->GetBool("isFalling");
+                return f.Plays(c.landing);
+            },
+            3))
+            << c.name << " " << f.State();
+        EXPECT_TRUE(fell) << c.name;
+        EXPECT_NEAR(f.Position().y, 1, 0.02f) << c.name;
+        ASSERT_TRUE(f.StepUntil([&] { return !f.parkour->InAction; }, 3)) << c.name;
+        EXPECT_FALSE(f.animator->GetBool("isFalling")) << c.name;
+        EXPECT_TRUE(f.damagable->CanTakeHit()) << c.name;
+        EXPECT_EQ(f.hub->CurrentSystemState, SystemState::Locomotion) << c.name;
+    }
 }
 
 }  // namespace

@@ -65,6 +65,20 @@ TEST(SwingController, OneArcUnderTheAnchorIsLetGoPastTheBottomAndFliesOn) {
     EXPECT_TRUE(f.StepUntil([&] { return f.Swinging(); }, 1.5));
 }
 
+TEST(SwingController, AWallInTheArcEndsTheSwingShortOfItAndLetsGoOnTheNextFrame) {
+    SwingFixture f;
+    f.Block("Wall", {0, 5, 9}, {10, 10, 1});
+    f.JumpAndHook();
+    ASSERT_TRUE(f.StepUntil([&] { return f.Swinging(); }, 1.5));
+    ASSERT_TRUE(f.StepUntil([&] { return !f.swing->InSwing(); }, 3));
+    // The pendulum stops at once; the hero is let go a frame later, before the wall, with the hook put away.
+    EXPECT_LT(f.RopeAngle(), 35);
+    EXPECT_TRUE(f.swing->InAction());
+    EXPECT_TRUE(f.StepUntil([&] { return !f.swing->InAction(); }, 0.05));
+    EXPECT_LT(f.Position().z, 8.5f);
+    EXPECT_EQ(f.hub->CurrentSystemState, QM_Core::SystemState::Locomotion);
+}
+
 TEST(SwingController, AResetMidSwingLeavesNothingSet) {
     SwingFixture f;
     f.JumpAndHook();
