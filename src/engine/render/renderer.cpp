@@ -637,10 +637,14 @@ void Renderer::CollectShadows(Frame& frame, const Camera& camera) {
                                       inLight.z - depth, inLight.z + depth);
     f.shadowViewProjection = projection * lightView;
     Frustum box = Frustum::FromMatrix(f.shadowViewProjection);
-    // A caster whose shadow cannot reach into the view is left out of the map.
+    // A caster whose shadow cannot reach into the view is left out of the map, and so is one whose shadow falls
+    // only beyond the tier's shadow distance: the box's corners reach farther, but what stands out there (a car, a
+    // walker a hundred metres off) throws a shadow of a few pixels, at the price of a draw call each.
     Frustum view = Frustum::FromMatrix(f.viewProjection);
     auto casts = [&](const Bounds& b) {
-        return box.Intersects(b) && view.Intersects(ShadowReach(b, f.air.sunDirection));
+        if (!box.Intersects(b)) return false;
+        Bounds reach = ShadowReach(b, f.air.sunDirection);
+        return DistanceTo(reach, f.eye) <= radius && view.Intersects(reach);
     };
     DrawCollector casters;
     casters.eye = f.eye;

@@ -146,6 +146,36 @@ TEST_F(PictureTest, OnlyShadowsThatCanFallIntoTheViewAreDrawn) {
     EXPECT_EQ(shadowCalls(test::Put(s.world, "Tall", test::Box({1, 30, 1}), material, {0, 15, -14})), 1);
 }
 
+TEST_F(PictureTest, ShadowsFallingOnlyBeyondTheShadowDistanceAreLeftOut) {
+    // Looking level along the ground, the sun from the left: the shadow map's box reaches past the tier's 70 m.
+    MakeCamera({0, 2, -8}, {0, 0, 0});
+    Object& sun = s.Create("Sun");
+    sun.transform().SetEulerAngles({50, 90, 0});
+    sun.Add<Sun>();
+    auto material = Material::Make({0.8f, 0.8f, 0.8f, 1});
+    test::Put(s.world, "Ground", test::Plane(300, 300), material, {0, 0, 60});
+    auto shadowCalls = [&](MeshRenderer& r) {
+        r.castShadows = false;
+        int without = (Shot(), renderer->lastFrame().drawCalls);
+        r.castShadows = true;
+        return (Shot(), renderer->lastFrame().drawCalls) - without;
+    };
+    struct Case {
+        const char* name;
+        Vec3 size, at;
+        int calls;
+    } cases[] = {
+        {"Near", {1, 1, 1}, {0, 0.5f, 50}, 1},    // 58 m off
+        {"Far", {1, 1, 1}, {0, 0.5f, 80}, 0},     // 88 m off: a shadow of a few pixels
+        {"Tower", {4, 60, 4}, {-80, 30, 40}, 1},  // 90 m off, its long shadow falls within 55 m
+    };
+    for (const Case& c : cases) {
+        MeshRenderer& r = test::Put(s.world, c.name, test::Box(c.size), material, c.at);
+        EXPECT_EQ(shadowCalls(r), c.calls) << c.name;
+        r.object().SetActive(false);
+    }
+}
+
 TEST_F(PictureTest, TheSunCastsShadowsAndTheLowTierUsesBlobs) {
     Camera& camera = MakeCamera({0, 8, -8}, {45, 0, 0});
     Object& sun = s.Create("Sun");
