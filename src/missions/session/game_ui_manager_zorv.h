@@ -114,8 +114,11 @@ private:
 
     static inline eng::Ref<GameUiManagerZorv> instance_;
     eng::Ref<IRewardedAmmo> currentWeapon;
-    // The hero this HUD holds while its panels pause the game; none when it holds nobody.
+    // The hero this HUD holds while its panels pause the game (none when it holds nobody), and which of his holds
+    // it took itself.
     eng::Ref<eng::Object> heldHero_;
+    bool heldSystems_ = false;
+    bool heldItems_ = false;
     eng::TweenHandle objectiveTyping_;
     uint64_t arenaDeathHandler_ = 0;
     uint64_t cashHandler_ = 0;
