@@ -313,9 +313,16 @@ void GameUiManagerZorv::SetTimeScale(float scale) {
 }
 
 // A paused game still runs at a crawl, so the keys and touch buttons would go on reaching the hero: hold his
-// systems the way the item wheel does, and his item switching (the wheel among it). A hold that an action or his
-// death already set is theirs to clear, not the panel's.
+// systems the way the item wheel does, his item switching (the wheel among it), and the hero's buttons of this HUD,
+// which stay in view but take no press. A hold that an action, a power-up or his death already set is theirs to
+// clear, not the panel's.
 void GameUiManagerZorv::HoldHero(bool hold) {
+    if (hold && HeroControl && HeroControl->interactable && !heldControls_) {
+        HeroControl->interactable = false;
+        heldControls_ = true;
+    } else if (!hold && std::exchange(heldControls_, false) && HeroControl) {
+        HeroControl->interactable = true;
+    }
     if (hold) {
         if (heldHero_) return;
         auto* players = Port<ICurrentPlayer>::Get();

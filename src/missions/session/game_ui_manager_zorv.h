@@ -119,6 +119,7 @@ private:
     eng::Ref<eng::Object> heldHero_;
     bool heldSystems_ = false;
     bool heldItems_ = false;
+    bool heldControls_ = false;  // the HUD's own buttons of the hero (power-ups, items, skins)
     eng::TweenHandle objectiveTyping_;
     uint64_t arenaDeathHandler_ = 0;
     uint64_t cashHandler_ = 0;
