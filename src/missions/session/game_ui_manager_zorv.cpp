@@ -18,6 +18,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/loading_screen.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_group.h"
@@ -150,6 +151,9 @@ void GameUiManagerZorv::MissionComplete(MissionControllerZorv* mission) {
 
 void GameUiManagerZorv::MissionFailed(float delay) {
     GameManagerZorv::OnMissionEndEvent.Raise(nullptr);
+    // The result panel reads the same for a failure as for a win with no time to pay; the line above it says which,
+    // rather than still asking for the step that was just lost.
+    ShowObjectiveText(kMissionFailedLine);
     MissionTimerManagerZorv::StopTimer();
     if (auto* session = GameManagerZorv::instance()) session->DisableAllMission();
     if (auto* music = GameBGMusicManagerZorv::Instance()) music->SetState(GameMusicState::FreeRoam);
@@ -177,7 +181,16 @@ void GameUiManagerZorv::ShowSwingAdLabel(bool shown) {
 }
 
 void GameUiManagerZorv::SetKq2PanelStatus(bool status) {
-    if (Kq2Panel) Kq2Panel->SetActive(status);
+    eng::Object* panel = Kq2Panel.Get();
+    if (!panel) return;
+    // A canvas is hidden by switching the canvas off, not the object: the vehicle switch keeps the object on for on
+    // foot and off at the wheel, so a cutscene that ends in a vehicle brings back the vehicle's controls, not these.
+    if (auto* canvas = panel->Get<eng::Canvas>()) {
+        canvas->SetEnabled(status);
+        HeroControlStatus(status && panel->activeInHierarchy());
+    } else {
+        panel->SetActive(status);
+    }
 }
 
 void GameUiManagerZorv::OnPlayerDead() {

@@ -37,6 +37,7 @@ public:
     static constexpr float kResultDelay = 1;           ///< s of game time after the mission completes.
     static constexpr float kFirstVisitExtraIdle = 20;  ///< s added to the first auto mission's countdown.
     static constexpr float kObjectiveTypeSeconds = 1.5f;
+    static constexpr const char* kMissionFailedLine = "Mission failed";
     static constexpr float kLoadingSeconds = 4;
 
     eng::Ref<QM_ThirdPerson::HPBar> HealthBar;
