@@ -15,6 +15,7 @@ constexpr float kTouch = 2e-5f;       ///< A sweep has arrived within this dista
 constexpr float kInside = 1e-4f;      ///< A start deeper than this is inside, m.
 constexpr float kStartBack = 1e-2f;   ///< How far back a touching start looks to tell in from out, m.
 constexpr float kNormalBack = 5e-3f;  ///< Flat shapes take their normal from this far back, m.
+constexpr float kArrival = 1e-3f;     ///< Within this, a sweep whose normal swings across the path has arrived, m.
 constexpr int kMaxIterations = 48;
 
 /// Largest rounding radius whose normal is well defined at contact.
@@ -368,7 +369,36 @@ bool Penetrate(const btConvexShape& a, const btTransform& ta, const btConvexShap
     return depth > 0;
 }
 
+namespace {
+
+constexpr float kPlainly = 1e-3f;  ///< Apart or inside by this much, a sphere settles a short capsule's overlap, m.
+
+/// A short capsule is measured as the nearest of the spheres along its core, at the cost of dozens of measures.
+/// One sphere holds every one of them, and one is held by each: when the first is plainly apart from the other shape
+/// or the second plainly inside it, so is the nearest. Neither: -1.
+int ShortCapsuleSettled(const btConvexShape& a, const btTransform& ta, const btConvexShape& other,
+                        const btTransform& otherPose) {
+    if (!IsShortCapsule(a)) return -1;
+    int type = other.getShapeType();
+    if (type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE) return -1;  // Measured in closed form.
+    auto& capsule = static_cast<const btCapsuleShape&>(a);
+    float r = float(capsule.getRadius()), h = float(capsule.getHalfHeight());
+    btSphereShape outer(r + h);
+    Separation apart = MeasureGeneral(outer, ta, other, otherPose);
+    if (apart.valid && apart.distance > kPlainly) return 0;
+    if (r - h <= kPlainly) return -1;
+    btSphereShape inner(r - h);
+    Separation inside = MeasureGeneral(inner, ta, other, otherPose);
+    if (!inside.valid || inside.distance < -kPlainly) return 1;
+    return -1;
+}
+
+}  // namespace
+
 bool Overlaps(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
+    int settled = ShortCapsuleSettled(a, ta, b, tb);
+    if (settled < 0) settled = ShortCapsuleSettled(b, tb, a, ta);
+    if (settled >= 0) return settled == 1;
     Separation s = Measure(a, ta, b, tb);
     return !s.valid || s.distance < 0;
 }
@@ -387,9 +417,14 @@ SweepOutcome Sweep(const btConvexShape& probe, const btTransform& from, const bt
         hit.normal = back.normal;
         return SweepOutcome::Hit;
     }
+    float lastClosing = 0;
     for (int i = 0; i < kMaxIterations; ++i) {
         float closing = -float(direction.dot(s.normal));
+        // Flat faces a hair apart can come back with a normal across the path: after a step that was closing
+        // head-on, that is the arrival, not a way past.
+        if (t > 0 && s.distance <= kArrival && lastClosing > 0.5f && closing < 0.05f) break;
         if (closing <= 1e-7f) return SweepOutcome::Miss;
+        lastClosing = closing;
         // The distance along a straight path is convex, so a Newton step never passes the first touch; a
         // rounding error that does is caught below.
         float next = t + s.distance / closing;

@@ -18,6 +18,8 @@ namespace {
 constexpr float kGravity = 9.81f;
 
 std::unique_ptr<btCollisionShape> MakeShape(ColliderSlot& s) {
+    static uint64_t stamps = 0;
+    s.shapeStamp = ++stamps;
     const ShapeDesc& d = s.desc;
     Vec3 k = glm::abs(s.scale);
     switch (d.kind) {
@@ -241,7 +243,10 @@ ColliderSlot* PhysicsWorld::AddCollider(Collider& c) {
     s.watch = int(watches.size());
     watches.push_back({s.transform, s.transform->version(), &s});
     Watch(*s.transform, nullptr, &s);
-    if (c.isTrigger && s.shape->isConvex()) triggers.push_back(&s);
+    if (c.isTrigger && s.shape->isConvex()) {
+        s.triggerWatch = TakeTriggerWatch();
+        triggers.push_back(&s);
+    }
     s.index = int(colliders.size());
     colliders.push_back(std::move(slot));
     if (s.capsuleMover) capsules.push_back(static_cast<CharacterCapsule*>(&c));
@@ -297,7 +302,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     }
     RemoveFromWorld(*s);
     if (s->capsuleMover) std::erase(capsules, static_cast<CharacterCapsule*>(&c));
-    std::erase(triggers, s);
+    ForgetTrigger(*s);
     watches[s->watch] = watches.back();
     watches[s->watch].slot->watch = s->watch;
     watches.pop_back();

@@ -136,7 +136,6 @@ private:
     int Cast(const Probe& probe, Vec3 direction, float maxDistance, const Filter& filter, RaycastHit* first,
              std::vector<RaycastHit>* all, bool reportStartInside);
     int Overlap(const Probe& probe, const Filter& filter, std::vector<Collider*>* out);
-    void OverlapSlot(ColliderSlot& slot, std::vector<Collider*>& out);
     bool AcceptsFilter(const ColliderSlot& s, const Filter& filter) const;
 
     std::unique_ptr<PhysicsWorld> impl_;

@@ -39,6 +39,7 @@ inline btTransform ToBt(Vec3 p, Quat q) {
 enum class SlotKind { Collider = 1, Body = 2 };
 
 struct BodySlot;
+struct TriggerWatch;
 
 struct ColliderSlot {
     Collider* collider = nullptr;
@@ -57,7 +58,9 @@ struct ColliderSlot {
     int child = -1;  ///< Index in the body's compound.
     bool capsuleMover = false;
     ColliderSlot* nextOnTransform = nullptr;
-    uint64_t serial = 0;  ///< Unique for the world's life: a slot made later at the same address differs.
+    uint64_t serial = 0;      ///< Unique for the world's life: a slot made later at the same address differs.
+    uint64_t shapeStamp = 0;  ///< New with each shape made for it: a measure kept for the old one is not used.
+    std::unique_ptr<TriggerWatch> triggerWatch;  ///< For a trigger listed in PhysicsWorld::triggers.
 
     bool trigger() const { return collider->isTrigger; }
     int layer() const;
@@ -129,6 +132,26 @@ struct TriggerPair {
     bool operator==(const TriggerPair& o) const { return orderA == o.orderA && orderB == o.orderB; }
 };
 
+/// What the trigger pass keeps of one trigger from step to step: its bounds, the collision objects whose bounds in
+/// the broad phase meet them, and the last overlap measured with each collider, so that a pair in which nothing moved
+/// is not measured again.
+struct TriggerWatch {
+    btDbvtNode* node = nullptr;  ///< In PhysicsWorld::triggerTree, over lo..hi.
+    btVector3 lo{0, 0, 0}, hi{0, 0, 0};
+    bool stale = true;  ///< The candidates are to be looked up again.
+    std::vector<const btCollisionObject*> candidates;
+    struct Verdict {
+        uint64_t serial;  ///< The other collider's.
+        uint64_t shapeStamp;
+        btTransform pose;  ///< The other's.
+        bool overlaps;
+    };
+    /// By serial, all measured with the trigger's shape `shapeStamp` at `pose`.
+    std::vector<Verdict> verdicts, verdictScratch;
+    uint64_t shapeStamp = 0;
+    btTransform pose = btTransform::getIdentity();
+};
+
 struct ContactPair {
     ColliderSlot* a;
     ColliderSlot* b;
@@ -153,6 +176,30 @@ struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+/// The broad phase, which also keeps every leaf's bounds that it changes, before and after, until the trigger pass
+/// takes them: a trigger looks up its candidates again only when bounds changed where it is.
+struct WatchedBroadphase : btDbvtBroadphase {
+    std::vector<btDbvtVolume> changed;
+    bool overflowed = false;  ///< Too many to keep: every trigger looks again.
+
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                   int collisionFilterGroup, int collisionFilterMask,
+                                   btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    /// The library moves resting leaves between its two trees here, which may shrink their bounds.
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    void Changed(const btDbvtVolume& volume);
+
+private:
+    struct Seen {
+        btDbvtProxy* proxy;
+        btDbvtVolume volume;
+    };
+    std::vector<Seen> seenScratch;
+};
+
 /// Collision objects side by side in memory: the solver walks every one of them each step, statics included.
 class ObjectPool {
 public:
@@ -172,7 +219,7 @@ struct PhysicsWorld {
     ObjectPool objects;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    WatchedBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
@@ -213,11 +260,14 @@ struct PhysicsWorld {
     std::vector<ContactPair> contactPairs, contactScratch;
     std::vector<PendingEvent> pending, dispatching;
     std::vector<Component*> receiverScratch;
-    std::vector<Collider*> overlapScratch, recoverScratch;
+    std::vector<Collider*> recoverScratch;
     std::vector<const btCollisionObject*> candidates;
-    /// The broad phase's finds of the trigger pass and of waking, apart from a query's, and kept between steps:
-    /// the trigger pass runs a query for every trigger each step.
-    std::vector<const btCollisionObject*> triggerCandidates, wakeScratch;
+    /// The broad phase's finds of waking, apart from a query's.
+    std::vector<const btCollisionObject*> wakeScratch;
+    /// Every listed trigger's bounds, for finding those near bounds that changed.
+    btDbvt triggerTree;
+    /// Records of triggers gone, kept with their lists' room for the next: walkers come and go all the time.
+    std::vector<std::unique_ptr<TriggerWatch>> spareTriggerWatches;
     float lastStep = 0.02f;
     double lastStepTime = 0;
     /// Wall seconds spent stepping and querying the library, for measuring; calls that nest count once.
@@ -250,6 +300,10 @@ struct PhysicsWorld {
     void AddToWorld(ColliderSlot& s);
     void RemoveFromWorld(ColliderSlot& s);
     void WakeAround(const btCollisionObject& object);
+    /// Brings every trigger's candidates up to date with the broad phase.
+    void FindTriggerCandidates();
+    std::unique_ptr<TriggerWatch> TakeTriggerWatch();
+    void ForgetTrigger(ColliderSlot& s);
     void SortBodies();
     BodySlot* FindBodyFor(const Collider& c);
     ColliderSlot* ColliderOf(const btCollisionObject* object, int childIndex) const;
@@ -257,6 +311,10 @@ struct PhysicsWorld {
 
 ColliderSlot* SlotOf(const Collider& c);
 BodySlot* SlotOf(const RigidBody& rb);
+
+/// Whether the convex probe at `pose`, whose bounds are lo..hi, overlaps the collider as it stands in the simulation.
+bool OverlapsCollider(const btConvexShape& probe, const btTransform& pose, const btVector3& lo, const btVector3& hi,
+                      const ColliderSlot& s);
 
 }  // namespace eng
 

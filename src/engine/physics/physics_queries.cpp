@@ -321,6 +321,26 @@ int Physics::Cast(const Probe& probe, Vec3 direction, float maxDistance, const F
     return count;
 }
 
+bool OverlapsCollider(const btConvexShape& probe, const btTransform& probePose, const btVector3& lo,
+                      const btVector3& hi, const ColliderSlot& s) {
+    btTransform pose = s.WorldPose();
+    btBoxShape cut(btVector3(1, 1, 1));
+    btTransform cutPose;
+    bool outOfReach = false;
+    if (CutToReach(*s.shape, pose, lo, hi, cut, cutPose, outOfReach))
+        return !outOfReach && Overlaps(probe, probePose, cut, cutPose);
+    if (s.shape->isConvex()) return Overlaps(probe, probePose, *static_cast<btConvexShape*>(s.shape.get()), pose);
+    if (s.shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return false;
+    MeshOverlap mesh;
+    mesh.probe = &probe;
+    mesh.pose = probePose;
+    mesh.meshPose = pose;
+    btVector3 localLo, localHi;
+    ToLocalBox(pose, lo, hi, localLo, localHi);
+    static_cast<btConcaveShape*>(s.shape.get())->processAllTriangles(&mesh, localLo, localHi);
+    return mesh.found;
+}
+
 int Physics::Overlap(const Probe& probe, const Filter& filter, std::vector<Collider*>* out) {
     if (out) out->clear();
     PhysicsWorld& w = *impl_;
@@ -329,32 +349,13 @@ int Physics::Overlap(const Probe& probe, const Filter& filter, std::vector<Colli
     btVector3 lo, hi;
     probe.shape->getAabb(probe.pose, lo, hi);
     BoxCollector collect;
-    collect.out = out == &w.overlapScratch ? &w.triggerCandidates : &w.candidates;
+    collect.out = &w.candidates;
     collect.out->clear();
     w.broadphase.aabbTest(lo, hi, collect);
     int count = 0;
     auto consider = [&](ColliderSlot& s) {
         if (!AcceptsFilter(s, filter)) return;
-        btTransform pose = s.WorldPose();
-        bool hit = false;
-        btBoxShape cut(btVector3(1, 1, 1));
-        btTransform cutPose;
-        bool outOfReach = false;
-        if (CutToReach(*s.shape, pose, lo, hi, cut, cutPose, outOfReach)) {
-            hit = !outOfReach && Overlaps(*probe.shape, probe.pose, cut, cutPose);
-        } else if (s.shape->isConvex()) {
-            hit = Overlaps(*probe.shape, probe.pose, *static_cast<btConvexShape*>(s.shape.get()), pose);
-        } else if (s.shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
-            MeshOverlap mesh;
-            mesh.probe = probe.shape;
-            mesh.pose = probe.pose;
-            mesh.meshPose = pose;
-            btVector3 localLo, localHi;
-            ToLocalBox(pose, lo, hi, localLo, localHi);
-            static_cast<btConcaveShape*>(s.shape.get())->processAllTriangles(&mesh, localLo, localHi);
-            hit = mesh.found;
-        }
-        if (!hit) return;
+        if (!OverlapsCollider(*probe.shape, probe.pose, lo, hi, s)) return;
         ++count;
         if (out) out->push_back(s.collider);
     };
@@ -369,20 +370,6 @@ int Physics::Overlap(const Probe& probe, const Filter& filter, std::vector<Colli
     if (out)
         std::sort(out->begin(), out->end(), [](Collider* x, Collider* y) { return x->InstanceId() < y->InstanceId(); });
     return count;
-}
-
-void Physics::OverlapSlot(ColliderSlot& slot, std::vector<Collider*>& out) {
-    out.clear();
-    if (!slot.shape->isConvex()) return;
-    Probe probe;
-    probe.shape = static_cast<btConvexShape*>(slot.shape.get());
-    probe.pose = slot.WorldPose();
-    Filter filter;
-    // Only the layers the trigger meets: the rest would be dropped afterwards, after a narrow test apiece.
-    filter.mask = LayerCollisionMask(slot.layer());
-    filter.triggers = true;
-    filter.ignore = &slot;
-    Overlap(probe, filter, &out);
 }
 
 // The public casts

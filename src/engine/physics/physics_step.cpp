@@ -105,41 +105,6 @@ void Physics::WriteBack() {
     if (recorded) w.seenChangeCount = Transform::ChangeCount();
 }
 
-void Physics::FindTriggers() {
-    PhysicsWorld& w = *impl_;
-    auto& found = w.triggerScratch;
-    found.clear();
-    for (ColliderSlot* trigger : w.triggers) {
-        ColliderSlot& t = *trigger;
-        OverlapSlot(t, w.overlapScratch);
-        for (Collider* c : w.overlapScratch) {
-            ColliderSlot* o = c->slot_;
-            if (o == &t || (o->trigger() && o->order < t.order)) continue;
-            if (!LayerCollision(t.layer(), o->layer())) continue;
-            bool first = t.order < o->order;
-            found.push_back({first ? &t : o, first ? o : &t, std::min(t.order, o->order), std::max(t.order, o->order)});
-        }
-    }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    auto queue = [&](PendingEvent::Type type, const TriggerPair& p) {
-        w.pending.push_back({type, p.a, p.b, {}, p.a->collider, p.b->collider, p.a->serial, p.b->serial});
-    };
-    size_t i = 0, j = 0;
-    auto& old = w.triggerPairs;
-    while (i < found.size() || j < old.size()) {
-        if (j == old.size() || (i < found.size() && found[i] < old[j])) {
-            queue(PendingEvent::TriggerEnter, found[i++]);
-        } else if (i == found.size() || old[j] < found[i]) {
-            queue(PendingEvent::TriggerExit, old[j++]);
-        } else {
-            queue(PendingEvent::TriggerStay, found[i++]);
-            ++j;
-        }
-    }
-    std::swap(w.triggerPairs, found);
-}
-
 void Physics::FindContacts() {
     PhysicsWorld& w = *impl_;
     auto& found = w.contactScratch;

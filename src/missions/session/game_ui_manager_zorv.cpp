@@ -8,6 +8,7 @@
 #include "common/ports/current_player.h"
 #include "common/ports/port.h"
 #include "core/damage/damagable.h"
+#include "core/player/i_character.h"
 #include "core/ui/hp_bar.h"
 #include "engine/data/fields.h"
 #include "engine/platform/prefs.h"
@@ -318,6 +319,29 @@ void GameUiManagerZorv::PlayClick() {
 
 void GameUiManagerZorv::SetTimeScale(float scale) {
     world().time().timeScale = scale;
+    HoldHero(scale < 1);
+}
+
+// A paused game still runs at a crawl, so the keys and touch buttons would go on reaching the hero: hold him the
+// way the item wheel does. A hold that an action or his death already set is theirs to clear, not the panel's.
+void GameUiManagerZorv::HoldHero(bool hold) {
+    if (hold) {
+        if (heldHero_) return;
+        auto* players = Port<ICurrentPlayer>::Get();
+        eng::Object* hero = players ? players->CurrentSuperHero() : nullptr;
+        auto* character = hero ? hero->Get<QM_Core::ICharacter>() : nullptr;
+        if (!character || character->PreventAllSystems()) return;
+        character->SetPreventAllSystems(true);
+        heldHero_.Reset(hero);
+        return;
+    }
+    eng::Object* hero = heldHero_.Get();
+    heldHero_.Reset(nullptr);
+    auto* character = hero ? hero->Get<QM_Core::ICharacter>() : nullptr;
+    if (!character) return;
+    // Dying while paused leaves the hold to the death.
+    if (auto* health = hero->Get<QM_Core::Damagable>(); health && health->CurrentHealth() <= 0) return;
+    character->SetPreventAllSystems(false);
 }
 
 }  // namespace OpenWorldZorv

@@ -109,11 +109,14 @@ private:
     void ClosePanel(eng::Object* panel);
     void PlayClick();
     void SetTimeScale(float scale);
+    void HoldHero(bool hold);
     eng::Routine ShowResultAfter(float delay, bool success, bool timeFromStart);
     eng::Routine ShowDiedPanel();
 
     static inline eng::Ref<GameUiManagerZorv> instance_;
     eng::Ref<IRewardedAmmo> currentWeapon;
+    // The hero this HUD holds while its panels pause the game; none when it holds nobody.
+    eng::Ref<eng::Object> heldHero_;
     eng::TweenHandle objectiveTyping_;
     uint64_t arenaDeathHandler_ = 0;
     uint64_t cashHandler_ = 0;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/physics/character_capsule.h"
 #include "physics_scene.h"
 
 namespace eng {
@@ -206,6 +208,121 @@ TEST(Triggers, ABoxWalkedThroughFrameByFrameEntersOnceAndStays) {
     // Inside all the way, the middle included, where the two boxes share a centre.
     EXPECT_EQ(s.Count("Zone enter Walker"), 1);
     EXPECT_EQ(s.Count("Zone exit Walker"), 0);
+}
+
+// The trigger pass keeps what it found while nothing moves; each case lets the scene rest first, so that the kept
+// finds answer, then changes one thing and expects the zone to see it at once, and to let go when it is undone.
+struct RestingCase {
+    const char* what;
+    /// Builds the scene round a zone, a trigger box 2 m wide at the origin, and returns the change; the other
+    /// collider is named "Other".
+    std::function<std::function<void(bool)>(Scene&, BoxCollider& zone)> build;
+};
+
+const RestingCase kRestingCases[] = {
+    {"a collider written into a resting trigger",
+     [](Scene& s, BoxCollider&) {
+         auto& box = s.Box({3, 0, 0}, Vec3(1), Identity(), "Other");
+         return [&box](bool in) { box.transform().SetPosition({in ? 1.4f : 3.0f, 0, 0}); };
+     }},
+    {"a resting trigger written onto a resting collider",
+     [](Scene& s, BoxCollider& zone) {
+         s.Box({3, 0, 0}, Vec3(1), Identity(), "Other");
+         return [&zone](bool in) { zone.transform().SetPosition({in ? 2.0f : 0.0f, 0, 0}); };
+     }},
+    {"a trigger written onto another resting trigger",
+     [](Scene& s, BoxCollider&) {
+         auto& sphere = s.Sphere({0, 0, 3}, 0.5f, "Other");
+         sphere.isTrigger = true;
+         return [&sphere](bool in) { sphere.transform().SetPosition({0, 0, in ? 1.3f : 3.0f}); };
+     }},
+    // A sphere of 0.5 m by the zone's corner at (1.3, 1.3, 1.3): the bounds meet, the shapes are 0.52 m apart.
+    {"bounds that meet round a corner, then the shapes",
+     [](Scene& s, BoxCollider&) {
+         auto& sphere = s.Sphere(Vec3(1.3f), 0.5f, "Other");
+         return [&sphere](bool in) { sphere.transform().SetPosition(Vec3(in ? 1.25f : 1.3f)); };
+     }},
+    {"a collider by the corner scaled where it stands",
+     [](Scene& s, BoxCollider&) {
+         auto& sphere = s.Sphere(Vec3(1.3f), 0.5f, "Other");
+         return [&sphere](bool in) { sphere.transform().SetLocalScale(Vec3(in ? 1.2f : 1.0f)); };
+     }},
+    {"a resting trigger moved toward a collider by its corner",
+     [](Scene& s, BoxCollider& zone) {
+         s.Sphere(Vec3(1.3f), 0.5f, "Other");
+         return [&zone](bool in) { zone.transform().SetPosition(Vec3(in ? 0.1f : 0.0f)); };
+     }},
+    {"a resting trigger scaled where it stands toward a collider by its corner",
+     [](Scene& s, BoxCollider& zone) {
+         s.Sphere(Vec3(1.3f), 0.5f, "Other");
+         return [&zone](bool in) { zone.transform().SetLocalScale(Vec3(in ? 1.1f : 1.0f)); };
+     }},
+    {"a collider scaled into a resting trigger where it stands",
+     [](Scene& s, BoxCollider&) {
+         auto& box = s.Box({2, 0, 0}, Vec3(1), Identity(), "Other");
+         return [&box](bool in) { box.transform().SetLocalScale(Vec3(in ? 2.4f : 1.0f)); };
+     }},
+    {"a character capsule walked into a static trigger",
+     [](Scene& s, BoxCollider&) {
+         Object& o = s.Create("Other");
+         o.transform().SetPosition({2.5f, 0, 0});
+         auto& capsule = o.Add<CharacterCapsule>();
+         capsule.radius = 0.4f;
+         return [&capsule](bool in) { capsule.Move({in ? -1.3f : 1.3f, 0, 0}); };
+     }},
+    {"a character capsule grown into a trigger above it",
+     [](Scene& s, BoxCollider& zone) {
+         zone.transform().SetPosition({0, 3, 0});
+         Object& o = s.Create("Other");
+         auto& capsule = o.Add<CharacterCapsule>();
+         capsule.radius = 0.4f;
+         capsule.height = 2;
+         return [&capsule](bool in) { capsule.height = in ? 4.4f : 2.0f; };
+     }},
+    {"a collider moved within its resting body",
+     [](Scene& s, BoxCollider&) {
+         auto& body = s.BoxBody({4, 0, 0}, Vec3(1), 1, "Cart");
+         body.isKinematic = true;
+         Object& arm = s.Create("Other", &body.object());
+         arm.transform().SetLocalPosition({1, 0, 0});
+         auto& box = arm.Add<BoxCollider>();
+         box.size = Vec3(0.5f);
+         return [&arm](bool in) { arm.transform().SetLocalPosition({in ? -3.0f : 1.0f, 0, 0}); };
+     }},
+    {"a collider switched on inside a resting trigger",
+     [](Scene& s, BoxCollider&) {
+         auto& box = s.Box({0.5f, 0, 0}, Vec3(1), Identity(), "Other");
+         box.SetEnabled(false);
+         return [&box](bool in) { box.SetEnabled(in); };
+     }},
+};
+
+TEST(Triggers, SeeAtOnceWhatChangesInASceneAtRest) {
+    for (const RestingCase& c : kRestingCases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        auto& zone = s.Box({0, 0, 0}, {2, 2, 2}, Identity(), "Zone");
+        zone.isTrigger = true;
+        s.Listen(zone);
+        auto change = c.build(s, zone);
+        s.Steps(5);
+        EXPECT_TRUE(s.journal.empty()) << s.journal.front();
+        change(true);
+        s.Steps(1);
+        EXPECT_EQ(s.Count("Zone enter Other"), 1);
+        s.Steps(3);
+        EXPECT_EQ(s.Count("Zone stay Other"), 3);
+        change(false);
+        s.Steps(1);
+        // Switching a collider off raises no exit; every other undoing does.
+        bool switched = std::string(c.what).find("switched") != std::string::npos;
+        EXPECT_EQ(s.Count("Zone exit Other"), switched ? 0 : 1);
+        s.Steps(3);
+        EXPECT_EQ(s.Count("Zone stay Other"), 3) << "nothing more once apart";
+        change(true);
+        s.Steps(1);
+        EXPECT_EQ(s.Count("Zone enter Other"), 2) << "and in again";
+    }
 }
 
 }  // namespace

@@ -250,6 +250,23 @@ TEST(Queries, SphereOnAnEdgeAndBoxOnAFace) {
     EXPECT_LT(Angle(hit.normal, kUp), 0.05f);
 }
 
+TEST(Queries, AFlatBoxMeetsAWallFaceOnWhateverItsTurnAndAHairOffCentre) {
+    PhysicsScene s;
+    s.Box({0, 2, -4.9f}, {3, 4, 0.4f});  // its near face at z = -4.7
+    for (Vec3 facing : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(-1, 0, 0)})
+        for (float x : {0.0f, 9e-5f, 5e-4f, 3e-3f, 0.05f}) {
+            RaycastHit hit;
+            bool got =
+                s.physics.BoxCast({x, 2, -3.2f}, {0.3f, 0.9f, 0.01f}, {0, 0, -1}, hit, LookRotation(facing), 2.5f);
+            EXPECT_TRUE(got) << facing.x << " " << facing.z << " " << x;
+            if (!got) continue;
+            float reach = facing.x != 0 ? 0.3f : 0.01f;  // the box's half depth along the cast
+            EXPECT_NEAR(hit.distance, 1.5f - reach, 1e-3f) << facing.x << " " << facing.z << " " << x;
+            EXPECT_LT(Angle(hit.normal, {0, 0, 1}), 0.5f) << facing.x << " " << facing.z << " " << x;
+            EXPECT_NEAR(hit.point.z, -4.7f, 1e-3f) << facing.x << " " << facing.z << " " << x;
+        }
+}
+
 TEST(Queries, CastsOntoABox4KilometresWideKeepTrueNormalsAndPoints) {
     PhysicsScene s;
     s.Box({0, -0.5f, 0}, {4000, 1, 4000});
@@ -269,6 +286,36 @@ TEST(Queries, CastsOntoABox4KilometresWideKeepTrueNormalsAndPoints) {
     }
     EXPECT_TRUE(s.physics.CheckSphere({900, 0.3f, -900}, 0.31f));
     EXPECT_FALSE(s.physics.CheckSphere({900, 0.3f, -900}, 0.29f));
+}
+
+TEST(Queries, ABoxNearAShortCapsuleOverlapsItExactlyWhenTheShapesMeet) {
+    // A capsule whose core is 5 mm long, as a hips bone's is, tilted; boxes placed at random within 6 mm of touching
+    // it, inside or out, each told apart from the distance of its nearest point to the core.
+    PhysicsScene s;
+    const float radius = 0.13f, half = 0.0025f;
+    const Quat tilt = AngleAxis(30, Normalized(Vec3(1, 0, 1)));
+    s.Capsule({0, 0, 0}, radius, 2 * (radius + half), tilt);
+    const Vec3 axis = tilt * kUp;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    const Vec3 extents(0.2f, 0.3f, 0.4f);
+    int inside = 0, outside = 0;
+    for (int tries = 0; tries < 200000 && inside + outside < 400; ++tries) {
+        Vec3 center = Vec3(unit(rng), unit(rng), unit(rng)) * 0.8f;
+        Quat rotation = Normalized(Quat(unit(rng), unit(rng), unit(rng), unit(rng)));
+        float nearest = INFINITY;
+        for (int i = 0; i <= 200; ++i) {
+            Vec3 local = Inverse(rotation) * (axis * (half * (i / 100.0f - 1)) - center);
+            nearest = std::min(nearest, Length(local - glm::clamp(local, -extents, extents)));
+        }
+        float gap = nearest - radius;
+        if (std::fabs(gap) < 1e-4f || std::fabs(gap) > 6e-3f) continue;
+        bool meets = gap < 0;
+        (meets ? inside : outside)++;
+        EXPECT_EQ(s.physics.CheckBox(center, extents, rotation), meets) << "gap " << gap << " m";
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_GT(outside, 100);
 }
 
 TEST(Queries, MeshesOverlapsClosestPointAndBounds) {
