@@ -156,6 +156,8 @@ void InGamePlayerSkinShopManager::ShowGeneralHud(bool shown) {
     if (!hud) return;
     hud->HeroControlStatus(shown);
     Show(hud->GeneralUiPanel.Get(), shown);
+    // The controls on foot and their key hints do nothing in the shop, where time stands still.
+    hud->SetKq2PanelStatus(shown);
     ShowOffers(*hud, shown);
 }
 
