@@ -44,13 +44,7 @@ Outcome RunExpect(Driver& driver, const ScriptLine& line) {
 // until PATH OP VALUE within S
 
 std::string CheckUntil(const ScriptLine& line) {
-    size_t within = WithinIndex(line);
-    double seconds = 0;
-    if (!within || within + 2 != line.words.size() || !ParseNumber(line.words[within + 1], seconds) || seconds < 0 ||
-        seconds > kMostSeconds)
-        return "wanted ... within SECONDS at the end, 0 to 1000000";
-    Condition c;
-    return Condition::Parse(line.words, 1, within, c);
+    return CheckConditionWithin(line, 1);
 }
 
 Outcome RunUntil(Driver& driver, const ScriptLine& line) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/drive/condition.h"
+
 namespace app {
 
 CommandTable& CommandTable::Instance() {
@@ -45,6 +47,16 @@ size_t WithinIndex(const ScriptLine& line) {
     for (size_t i = line.words.size(); i-- > 1;)
         if (line.words[i] == "within") return i;
     return 0;
+}
+
+std::string CheckConditionWithin(const ScriptLine& line, size_t first) {
+    size_t within = WithinIndex(line);
+    double seconds = 0;
+    if (within < first || within + 2 != line.words.size() || !ParseNumber(line.words[within + 1], seconds) ||
+        seconds < 0 || seconds > kMostSeconds)
+        return "wanted ... within SECONDS at the end, 0 to 1000000";
+    Condition c;
+    return Condition::Parse(line.words, first, within, c);
 }
 
 std::string CheckSeconds(const ScriptLine& line) {

@@ -48,6 +48,8 @@ float TurnDegrees(eng::Vec3 from, eng::Vec3 to);
 constexpr double kMostSeconds = 1e6;
 /// The index of the last "within" of a line, or 0.
 size_t WithinIndex(const ScriptLine& line);
+/// Checks for a condition from word `first` up to a closing "within SECONDS", 0 to kMostSeconds.
+std::string CheckConditionWithin(const ScriptLine& line, size_t first);
 /// Checks for one number of seconds, 0 to kMostSeconds.
 std::string CheckSeconds(const ScriptLine& line);
 /// Checks for no words after the command's name.

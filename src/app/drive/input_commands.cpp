@@ -219,13 +219,7 @@ std::string CheckSwipe(const ScriptLine& line) {
         y < 0 || y > 1 || !ParseNumber(line.words[3], dx) || !ParseNumber(line.words[4], dy) ||
         line.words[5] != "until")
         return "wanted swipe X Y DX DY until PATH OP VALUE within SECONDS, X and Y fractions of the screen";
-    size_t within = WithinIndex(line);
-    double seconds = 0;
-    if (within < 6 || within + 2 != line.words.size() || !ParseNumber(line.words[within + 1], seconds) || seconds < 0 ||
-        seconds > kMostSeconds)
-        return "wanted ... within SECONDS at the end, 0 to 1000000";
-    Condition c;
-    return Condition::Parse(line.words, 6, within, c);
+    return CheckConditionWithin(line, 6);
 }
 
 /// A finger of its own for swipes, beside the tap finger.
@@ -282,13 +276,7 @@ std::string CheckTapUntil(const ScriptLine& line) {
     if (line.words.size() < 5 || line.words[2] != "every" || !ParseNumber(line.words[3], every) || every <= 0 ||
         line.words[4] != "until")
         return "wanted tap KEY|OBJECT every SECONDS until PATH OP VALUE within SECONDS";
-    size_t within = WithinIndex(line);
-    double seconds = 0;
-    if (within < 5 || within + 2 != line.words.size() || !ParseNumber(line.words[within + 1], seconds) || seconds < 0 ||
-        seconds > kMostSeconds)
-        return "wanted ... within SECONDS at the end, 0 to 1000000";
-    Condition c;
-    return Condition::Parse(line.words, 5, within, c);
+    return CheckConditionWithin(line, 5);
 }
 
 /// A finger of its own for `tap OBJECT`, above the ids scripts give theirs.

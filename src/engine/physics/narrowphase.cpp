@@ -15,6 +15,7 @@ constexpr float kTouch = 2e-5f;       ///< A sweep has arrived within this dista
 constexpr float kInside = 1e-4f;      ///< A start deeper than this is inside, m.
 constexpr float kStartBack = 1e-2f;   ///< How far back a touching start looks to tell in from out, m.
 constexpr float kNormalBack = 5e-3f;  ///< Flat shapes take their normal from this far back, m.
+constexpr float kArrival = 1e-3f;     ///< Within this, a sweep whose normal swings across the path has arrived, m.
 constexpr int kMaxIterations = 48;
 
 /// Largest rounding radius whose normal is well defined at contact.
@@ -416,9 +417,14 @@ SweepOutcome Sweep(const btConvexShape& probe, const btTransform& from, const bt
         hit.normal = back.normal;
         return SweepOutcome::Hit;
     }
+    float lastClosing = 0;
     for (int i = 0; i < kMaxIterations; ++i) {
         float closing = -float(direction.dot(s.normal));
+        // Flat faces a hair apart can come back with a normal across the path: after a step that was closing
+        // head-on, that is the arrival, not a way past.
+        if (t > 0 && s.distance <= kArrival && lastClosing > 0.5f && closing < 0.05f) break;
         if (closing <= 1e-7f) return SweepOutcome::Miss;
+        lastClosing = closing;
         // The distance along a straight path is convex, so a Newton step never passes the first touch; a
         // rounding error that does is caught below.
         float next = t + s.distance / closing;

@@ -215,7 +215,6 @@ private:
     void RaiseEndActionWhenFree();
     void OnHealthGone();
     void StopLyingLoop();
-    bool DeathClipIsPlaying() const;
 
     eng::Ref<FighterCore> target_;
     bool isBlocking_ = false;

@@ -12,6 +12,7 @@
 #include "common/ports/port.h"
 #include "core/damage/damagable.h"
 #include "core/player/locomotion_controller.h"
+#include "core/util/find_part.h"
 #include "engine/animation/animator.h"
 #include "engine/data/content_library.h"
 #include "engine/data/fields.h"
@@ -44,16 +45,6 @@ constexpr float kSwingBeforeSpawn = 4.5f;
 constexpr float kScene2Seconds = 5;
 constexpr float kFightSettle = 3;
 constexpr float kHomeLoadingSeconds = 4;
-
-template <class I>
-I* FindPart(eng::Object* object) {
-    if (!object) return nullptr;
-    std::vector<eng::Component*> components;
-    object->GetAllInChildren(components, true);
-    for (eng::Component* c : components)
-        if (auto* part = dynamic_cast<I*>(c)) return part;
-    return nullptr;
-}
 
 eng::Object* Hero() {
     auto* players = Port<ICurrentPlayer>::Get();

@@ -75,8 +75,6 @@ public:
     /// The objective's mission stopped: its game closes at once, the ticking stops, the controls come back.
     void CloseDiffuse(BombDiffuseObjective* objective);
 
-    bool isTicking() const { return bool(loopsound.source); }
-
 private:
     void RemoveGameHandlers();
     void StopTicking();

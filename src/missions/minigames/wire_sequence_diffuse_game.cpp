@@ -84,11 +84,6 @@ void WireSequenceDiffuseGame::HighlightHints() {
     }
 }
 
-int WireSequenceDiffuseGame::ExpectedWire() const {
-    if (!gameActive || nextCutIndex < 0 || nextCutIndex >= kWires) return -1;
-    return correctSequence[size_t(nextCutIndex)];
-}
-
 void WireSequenceDiffuseGame::OnWireClicked(int wire) {
     if (!gameActive || wire < 0 || wire >= int(wires.size())) return;
     const int expected = correctSequence[size_t(nextCutIndex)];

@@ -46,8 +46,6 @@ public:
     void StartGame() override;
     void StopGame() override { gameActive = false; }
     void OnWireClicked(int wire);
-    /// The wire to cut next, or -1 when none is.
-    int ExpectedWire() const;
 
 private:
     std::array<int, kWires> Shuffled();

@@ -7,6 +7,7 @@
 #include "common/ports/current_player.h"
 #include "common/ports/hero_parts.h"
 #include "common/ports/port.h"
+#include "core/util/find_part.h"
 #include "engine/data/fields.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/object.h"
@@ -23,17 +24,6 @@
 namespace OpenWorldZorv {
 namespace {
 eng::ComponentRegistration<MissionControllerZorv> registration("MissionControllerZorv");
-
-/// The first component of the object or its children doing that job, inactive ones included.
-template <class I>
-I* FindPart(eng::Object* object) {
-    if (!object) return nullptr;
-    std::vector<eng::Component*> components;
-    object->GetAllInChildren(components, true);
-    for (eng::Component* c : components)
-        if (auto* part = dynamic_cast<I*>(c)) return part;
-    return nullptr;
-}
 
 /// The first component of the object itself doing that job.
 template <class I>

@@ -57,8 +57,6 @@ public:
     void Hide();
     void OnArenaExit();
 
-    bool panelPending() const { return bool(pendingPanel_); }
-
 private:
     eng::Routine ShowPanelLater();
 

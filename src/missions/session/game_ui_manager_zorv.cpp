@@ -8,12 +8,14 @@
 #include "common/ports/current_player.h"
 #include "common/ports/port.h"
 #include "core/damage/damagable.h"
+#include "core/player/i_character.h"
 #include "core/ui/hp_bar.h"
 #include "engine/data/fields.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/loading_screen.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_group.h"
@@ -146,6 +148,9 @@ void GameUiManagerZorv::MissionComplete(MissionControllerZorv* mission) {
 
 void GameUiManagerZorv::MissionFailed(float delay) {
     GameManagerZorv::OnMissionEndEvent.Raise(nullptr);
+    // The result panel reads the same for a failure as for a win with no time to pay; the line above it says which,
+    // rather than still asking for the step that was just lost.
+    ShowObjectiveText(kMissionFailedLine);
     MissionTimerManagerZorv::StopTimer();
     if (auto* session = GameManagerZorv::instance()) session->DisableAllMission();
     if (auto* music = GameBGMusicManagerZorv::Instance()) music->SetState(GameMusicState::FreeRoam);
@@ -173,7 +178,16 @@ void GameUiManagerZorv::ShowSwingAdLabel(bool shown) {
 }
 
 void GameUiManagerZorv::SetKq2PanelStatus(bool status) {
-    if (Kq2Panel) Kq2Panel->SetActive(status);
+    eng::Object* panel = Kq2Panel.Get();
+    if (!panel) return;
+    // A canvas is hidden by switching the canvas off, not the object: the vehicle switch keeps the object on for on
+    // foot and off at the wheel, so a cutscene that ends in a vehicle brings back the vehicle's controls, not these.
+    if (auto* canvas = panel->Get<eng::Canvas>()) {
+        canvas->SetEnabled(status);
+        HeroControlStatus(status && panel->activeInHierarchy());
+    } else {
+        panel->SetActive(status);
+    }
 }
 
 void GameUiManagerZorv::OnPlayerDead() {
@@ -305,6 +319,29 @@ void GameUiManagerZorv::PlayClick() {
 
 void GameUiManagerZorv::SetTimeScale(float scale) {
     world().time().timeScale = scale;
+    HoldHero(scale < 1);
+}
+
+// A paused game still runs at a crawl, so the keys and touch buttons would go on reaching the hero: hold him the
+// way the item wheel does. A hold that an action or his death already set is theirs to clear, not the panel's.
+void GameUiManagerZorv::HoldHero(bool hold) {
+    if (hold) {
+        if (heldHero_) return;
+        auto* players = Port<ICurrentPlayer>::Get();
+        eng::Object* hero = players ? players->CurrentSuperHero() : nullptr;
+        auto* character = hero ? hero->Get<QM_Core::ICharacter>() : nullptr;
+        if (!character || character->PreventAllSystems()) return;
+        character->SetPreventAllSystems(true);
+        heldHero_.Reset(hero);
+        return;
+    }
+    eng::Object* hero = heldHero_.Get();
+    heldHero_.Reset(nullptr);
+    auto* character = hero ? hero->Get<QM_Core::ICharacter>() : nullptr;
+    if (!character) return;
+    // Dying while paused leaves the hold to the death.
+    if (auto* health = hero->Get<QM_Core::Damagable>(); health && health->CurrentHealth() <= 0) return;
+    character->SetPreventAllSystems(false);
 }
 
 }  // namespace OpenWorldZorv

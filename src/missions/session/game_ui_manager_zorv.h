@@ -37,6 +37,7 @@ public:
     static constexpr float kResultDelay = 1;           ///< s of game time after the mission completes.
     static constexpr float kFirstVisitExtraIdle = 20;  ///< s added to the first auto mission's countdown.
     static constexpr float kObjectiveTypeSeconds = 1.5f;
+    static constexpr const char* kMissionFailedLine = "Mission failed";
     static constexpr float kLoadingSeconds = 4;
 
     eng::Ref<QM_ThirdPerson::HPBar> HealthBar;
@@ -108,11 +109,14 @@ private:
     void ClosePanel(eng::Object* panel);
     void PlayClick();
     void SetTimeScale(float scale);
+    void HoldHero(bool hold);
     eng::Routine ShowResultAfter(float delay, bool success, bool timeFromStart);
     eng::Routine ShowDiedPanel();
 
     static inline eng::Ref<GameUiManagerZorv> instance_;
     eng::Ref<IRewardedAmmo> currentWeapon;
+    // The hero this HUD holds while its panels pause the game; none when it holds nobody.
+    eng::Ref<eng::Object> heldHero_;
     eng::TweenHandle objectiveTyping_;
     uint64_t arenaDeathHandler_ = 0;
     uint64_t cashHandler_ = 0;

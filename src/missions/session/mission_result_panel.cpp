@@ -38,7 +38,6 @@ void MissionResultPanel::ShowLabels(bool success) {
 }
 
 void MissionResultPanel::ShowMissionResult(bool success, float completionTimeSeconds) {
-    paidTier_ = -1;
     ShowLabels(success);
     if (!success) return;
     std::stable_sort(rewardTiers.begin(), rewardTiers.end(), [](const RewardTier& a, const RewardTier& b) {
@@ -49,7 +48,6 @@ void MissionResultPanel::ShowMissionResult(bool success, float completionTimeSec
         if (completionTimeSeconds >= tier.TimeThresholdSeconds) continue;
         PlayerEconomyManager::UpdateCash(world(), tier.RewardAmount);
         if (tier.Highlighter) tier.Highlighter->SetActive(true);
-        paidTier_ = int(i);
         return;
     }
 }

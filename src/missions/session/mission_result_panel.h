@@ -29,13 +29,9 @@ public:
     void Describe(eng::Fields& f) override;
 
     void ShowMissionResult(bool success, float completionTimeSeconds);
-    /// The tier paid by the last result, or -1.
-    int paidTier() const { return paidTier_; }
 
 private:
     void ShowLabels(bool success);
-
-    int paidTier_ = -1;
 };
 
 }  // namespace OpenWorldZorv

@@ -405,24 +405,23 @@ void PrimaryNetAdsManager::SubscribeBanner(services::PrimaryNetBannerView& view,
         this);
 }
 
-void PrimaryNetAdsManager::ShowPrimaryNetSmallBanner(BannerPos position) {
+bool PrimaryNetAdsManager::CanShowSmallBanner() const {
     if (!isPrimaryNetBannerInitialized || !isPrimaryNetInitialized || adsStatus != AdType::Ads || !remoteSetting.Get())
-        return;
+        return false;
     if (Remote("DisableAllAds") || Remote("DisablePrimaryNetAds") || !Remote("isPrimaryNetBanner") ||
         !CanDisplaySmallBanners())
-        return;
-    if (!Online() || !Remote("isBannerAd")) return;
+        return false;
+    return Online() && Remote("isBannerAd");
+}
+
+void PrimaryNetAdsManager::ShowPrimaryNetSmallBanner(BannerPos position) {
+    if (!CanShowSmallBanner()) return;
     SetBannerPos(position);
     ShowPrimaryNetSmallBanner();
 }
 
 void PrimaryNetAdsManager::ShowPrimaryNetSmallBanner() {
-    if (!isPrimaryNetBannerInitialized || !isPrimaryNetInitialized || adsStatus != AdType::Ads || !remoteSetting.Get())
-        return;
-    if (Remote("DisableAllAds") || Remote("DisablePrimaryNetAds") || !Remote("isPrimaryNetBanner") ||
-        !CanDisplaySmallBanners())
-        return;
-    if (!Online() || !Remote("isBannerAd")) return;
+    if (!CanShowSmallBanner()) return;
     Info("QJ >> PrimaryNet:smallBanner:ShowCall");
     if (!banner) {
         Info("QJ >> PrimaryNet:smallBanner: No Ad Loaded");

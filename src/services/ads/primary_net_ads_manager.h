@@ -177,6 +177,8 @@ private:
     bool Remote(const char* key) const;
     std::string RemoteText(const char* key) const;
     bool Online() const;
+    /// Banner 1 may show: everything is set up, the remote switches allow it, nothing big covers it, online.
+    bool CanShowSmallBanner() const;
     Ads_Manager* Facade() const { return adManager.Get(); }
     /// Local seconds since 1970.
     double LocalNow() const;

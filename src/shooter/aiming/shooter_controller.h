@@ -150,7 +150,6 @@ private:
     void ApplyAimAssist(eng::Vec3 point, float radius, float range);
     eng::Collider* FindClosestEnemyAlongSpherecast(float radius, float range, uint32_t mask) const;
     bool IsPlayerObject(const eng::Object* object) const;
-    void SetTargetHit(const eng::RaycastHit& hit);
     void ResetAimState();
     void RestrictMovement();
     void HandleCoverOut();

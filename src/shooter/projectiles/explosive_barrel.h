@@ -26,7 +26,6 @@ public:
     void OnDestroy() override;
 
     void Explode();
-    bool HasExploded() const { return exploded_; }
 
 private:
     bool exploded_ = false;

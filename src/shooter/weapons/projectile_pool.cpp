@@ -2,9 +2,30 @@
 
 #include <algorithm>
 
+#include "engine/data/content_library.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "shooter/projectiles/shooter_ammo.h"
 #include "shooter/projectiles/shooter_ammo_object.h"
 
 namespace QM_ShooterSystem {
+
+ShooterAmmoObject* ProjectilePool::Create(eng::World& world, ShooterAmmo* ammo) {
+    auto* content = eng::ContentLibrary::Of(world);
+    if (!ammo || ammo->ammo.empty() || !content) return nullptr;
+    eng::Object* copy = content->Instantiate(ammo->ammo);
+    if (!copy) return nullptr;
+    auto* projectile = copy->GetInChildren<ShooterAmmoObject>(true);
+    if (!projectile) {
+        world.Destroy(*copy);
+        return nullptr;
+    }
+    projectile->Ammo = ammo;
+    projectile->SetRootObject(*copy);
+    projectile->SetAudioSource();
+    projectile->object().SetActive(false);
+    return projectile;
+}
 
 ShooterAmmoObject* ProjectilePool::Pop() {
     while (!kept_.empty()) {

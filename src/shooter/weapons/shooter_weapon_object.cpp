@@ -2,7 +2,6 @@
 
 #include "core/items/item.h"
 #include "engine/audio/audio_source.h"
-#include "engine/data/content_library.h"
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -77,20 +76,7 @@ ShooterAmmoObject* ShooterWeaponObject::CreateBullet() {
     ShooterWeapon* gun = ParentShooterFighter ? ParentShooterFighter->CurrentWeapon() : nullptr;
     if (!gun) gun = Weapon();
     ShooterAmmo* ammo = gun ? gun->ammoData : nullptr;
-    auto* content = eng::ContentLibrary::Of(world());
-    if (!ammo || ammo->ammo.empty() || !content) return nullptr;
-    eng::Object* copy = content->Instantiate(ammo->ammo);
-    if (!copy) return nullptr;
-    auto* projectile = copy->GetInChildren<ShooterAmmoObject>(true);
-    if (!projectile) {
-        world().Destroy(*copy);
-        return nullptr;
-    }
-    projectile->Ammo = ammo;
-    projectile->SetRootObject(*copy);
-    projectile->SetAudioSource();
-    projectile->object().SetActive(false);
-    return projectile;
+    return ProjectilePool::Create(world(), ammo);
 }
 
 ShooterAmmoObject* ShooterWeaponObject::TakeFromPool() {

@@ -1,7 +1,6 @@
 #include "shooter/weapons/throwable_item_object.h"
 
 #include "core/items/item.h"
-#include "engine/data/content_library.h"
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -35,20 +34,7 @@ ShooterAmmoObject* ThrowableItemObject::CreateBullet() {
     ThrowableItem* item = ParentShooterFighter ? ParentShooterFighter->CurrentThrowableItem() : nullptr;
     if (!item) item = dynamic_cast<ThrowableItem*>(itemData);
     ShooterAmmo* ammo = item ? item->ammo : nullptr;
-    auto* content = eng::ContentLibrary::Of(world());
-    if (!ammo || ammo->ammo.empty() || !content) return nullptr;
-    eng::Object* copy = content->Instantiate(ammo->ammo);
-    if (!copy) return nullptr;
-    auto* projectile = copy->GetInChildren<ShooterAmmoObject>(true);
-    if (!projectile) {
-        world().Destroy(*copy);
-        return nullptr;
-    }
-    projectile->Ammo = ammo;
-    projectile->SetRootObject(*copy);
-    projectile->SetAudioSource();
-    projectile->object().SetActive(false);
-    return projectile;
+    return ProjectilePool::Create(world(), ammo);
 }
 
 ShooterAmmoObject* ThrowableItemObject::GetBullet() {

@@ -7,13 +7,14 @@
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "vehicles/bike/biker_pose_targets.h"
 #include "vehicles/switching/vehicle_parts.h"
 
 namespace Tulmen_Pro {
 
 class TulmenBikeController;
 
-class BikerAnimationController : public eng::Component, public IBikeRider {
+class BikerAnimationController : public eng::Component, public IBikeRider, public BikerPoseTargets {
 public:
     eng::Ref<TulmenBikeController> bikeController;  ///< Given by the bike on entry.
     float maxHipPosOffset = 0.2f;                   ///< m of sideways hip shift at full lean.
@@ -35,12 +36,7 @@ public:
         rightLegHint_rig, leftLegTarget_rig, leftLegHint_rig, rightHandTarget_rig, leftHandTarget_rig,
         headLookAtTarget_rig;
 
-    // The current bike's pose targets, copied in when the rider gets on.
-    eng::Ref<eng::Transform> hipIdleTarget, hipNormalSpeedTarget, hipHighSpeedTarget, hipInAirTarget, hipReverseTarget;
-    eng::Ref<eng::Transform> spineIdleTarget, spineNormalSpeedTarget, spineHighSpeedTarget, spineReverseTarget;
-    eng::Ref<eng::Transform> leftlegIdleTarget, leftlegInMotionTarget, leftlegReverseTarget;
-    eng::Ref<eng::Transform> rightlegIdleTarget, rightlegInMotionTarget, rightlegReverseTarget;
-    eng::Ref<eng::Transform> leftHandTarget, rightHandTarget, leftHandReverseTarget, rightHandReverseTarget;
+    // The current bike's pose targets (BikerPoseTargets) are copied in when the rider gets on.
 
     // State.
     float currentSpeed = 0;      ///< m/s, negative rolling backwards.

@@ -7,7 +7,6 @@
 #include "engine/data/fields.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/scene/object.h"
@@ -19,6 +18,7 @@
 #include "vehicles/car/tank_camera_recoil.h"
 #include "vehicles/helicopter/missile_script.h"
 #include "vehicles/switching/pool_manager_zorv.h"
+#include "vehicles/switching/pooled_shot.h"
 
 namespace {
 eng::ComponentRegistration<TankTurretController> registration("TankTurretController");
@@ -116,28 +116,14 @@ void TankTurretController::Fire_Missile() {
     --Ammo_Missile;
     if (AudioSource_Gun && AudioClip_Missile_Fire) AudioSource_Gun->PlayOneShot(AudioClip_Missile_Fire);
 
-    eng::Transform* point =
-        FiringPoints_Missiles.empty()
-            ? nullptr
-            : FiringPoints_Missiles[Missile_Firing_Point_Index % FiringPoints_Missiles.size()].Get();
+    eng::Transform* point = ForShot(FiringPoints_Missiles, Missile_Firing_Point_Index);
     if (!point) point = firePoint ? firePoint.Get() : &transform();
     PoolManagerZorv* pool = PoolManagerZorv::Instance();
     eng::Object* missile = pool ? pool->GetObject(Bullet_Missile, point->position(), point->rotation()) : nullptr;
-    if (missile) {
-        if (auto* script = missile->GetInChildren<Skarn::MissileScript>(true)) script->target.Reset();
-        if (auto* body = missile->GetInChildren<eng::RigidBody>(true)) {
-            body->SetVelocity(eng::Vec3(0));
-            body->SetAngularVelocity(eng::Vec3(0));
-            body->useGravity = false;
-            body->continuous = true;
-            body->AddForce(point->forward() * kLaunchImpulse, eng::ForceMode::Impulse);
-        }
-    }
-    if (!Particle_Missile_Firing_Explosion.empty()) {
-        auto& flash =
-            Particle_Missile_Firing_Explosion[Missile_Firing_Point_Index % Particle_Missile_Firing_Explosion.size()];
-        if (flash) flash->Play();
-    }
+    if (auto* script = missile ? missile->GetInChildren<Skarn::MissileScript>(true) : nullptr) script->target.Reset();
+    LaunchPooledShot(missile, point->forward() * kLaunchImpulse);
+    if (eng::ParticleSystem* flash = ForShot(Particle_Missile_Firing_Explosion, Missile_Firing_Point_Index))
+        flash->Play();
     if (cameraRecoil) cameraRecoil->TriggerRecoil();
 }
 

@@ -1,8 +1,6 @@
 #include "vehicles/car/vmd_drive_source.h"
 
-#include "common/audio/game_bg_music_manager_zorv.h"
 #include "common/game_debug_zorv.h"
-#include "common/ports/current_player.h"
 #include "common/ports/port.h"
 #include "common/ports/vehicle_ports.h"
 #include "engine/data/fields.h"
@@ -14,9 +12,6 @@
 #include "vehicles/car/vmd_camera_config.h"
 #include "vehicles/car/vmd_car_controller.h"
 #include "vehicles/car/vmd_wheel.h"
-
-using OpenWorldZorv::GameBGMusicManagerZorv;
-using OpenWorldZorv::GameMusicState;
 
 namespace {
 eng::ComponentRegistration<VmdDriveSource> registration("VmdDriveSource");
@@ -62,19 +57,10 @@ void VmdDriveSource::OnStart() {
 
 void VmdDriveSource::Enter(eng::Object* driver) {
     if (VmdCarController* car = vmdCar.Get()) car->Initialize();
-    currentDriver_.Reset(driver);
-    if (driver) {
-        driver->SetParent(driverSeat ? &driverSeat->object() : &object(), false);
-        driver->transform().SetLocalPosition(eng::Vec3(0));
-        driver->transform().SetLocalRotation(eng::Quat(1, 0, 0, 0));
-        driver->SetActive(true);
-    }
+    SeatDriver(driver);
     isDrivenByPlayer_ = true;
     EnableControl();
-    if (GameBGMusicManagerZorv* music = GameBGMusicManagerZorv::Instance()) {
-        currentMusicState_ = music->currentState;
-        music->SetState(GameMusicState::VehicleDriving);
-    }
+    StartDrivingMusic();
     StopWatch();
     OnEnter_.Raise();
     if (VmdCarController* car = vmdCar.Get())
@@ -111,18 +97,11 @@ void VmdDriveSource::LeaveTraffic() {
 }
 
 void VmdDriveSource::Exit() {
-    if (eng::Object* driver = currentDriver_.Get()) {
-        driver->SetParent(nullptr, true);
-        driver->SetActive(false);
-    }
-    currentDriver_.Reset();
-    StopWatch();
-    ICurrentPlayer* players = Port<ICurrentPlayer>::Get();
-    if (eng::Object* hero = players ? players->CurrentSuperHero() : nullptr)
-        exitCheck_ = StartRoutine(CheckPlayerDistance(eng::Ref<eng::Transform>(&hero->transform())));
+    UnseatDriver();
+    WatchHero();
     isDrivenByPlayer_ = false;
     DisableControl();
-    if (GameBGMusicManagerZorv* music = GameBGMusicManagerZorv::Instance()) music->SetState(currentMusicState_);
+    RestoreMusic();
     OnExit_.Raise();
 }
 
@@ -140,26 +119,6 @@ void VmdDriveSource::DisableControl() {
     if (isTrafficCar) SwitchTrafficComponent(true);
 }
 
-void VmdDriveSource::OnVehicleDestroyFunc() {
-    OnVehicleDestroy_.Raise();
-}
-
-void VmdDriveSource::StopWatch() {
-    if (exitCheck_.Running()) StopRoutine(exitCheck_);
-    exitCheck_ = {};
-}
-
-eng::Routine VmdDriveSource::CheckPlayerDistance(eng::Ref<eng::Transform> watched) {
-    const float limit = _exitDisableDistance * _exitDisableDistance;
-    for (;;) {
-        co_await eng::Seconds(_checkInterval);
-        eng::Transform* t = watched.Get();
-        if (!t) co_return;
-        if (eng::SqrLength(t->position() - transform().position()) >= limit) {
-            GameDebugZorv::Log("Player far enough — disabling car");
-            exitCheck_ = {};
-            object().SetActive(false);
-            co_return;
-        }
-    }
+void VmdDriveSource::OnLeftBehind() {
+    GameDebugZorv::Log("Player far enough — disabling car");
 }

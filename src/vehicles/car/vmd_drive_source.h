@@ -5,12 +5,9 @@
 
 #include <vector>
 
-#include "common/audio/game_music_state.h"
 #include "common/ports/vehicle_ports.h"
-#include "engine/scene/component.h"
-#include "engine/scene/event.h"
 #include "engine/scene/ref.h"
-#include "vehicles/switching/i_drive_source.h"
+#include "vehicles/switching/drive_source_base.h"
 
 namespace eng {
 class RaycastWheel;
@@ -20,12 +17,8 @@ class VmdCarController;
 class VmdCameraConfig;
 class VmdWheel;
 
-class VmdDriveSource : public eng::Component, public IDriveSource {
+class VmdDriveSource : public DriveSourceBase {
 public:
-    eng::Ref<eng::RigidBody> _rb;
-    eng::Ref<eng::Transform> driverSeat;
-    eng::Ref<eng::Transform> exitPos;
-    eng::Ref<eng::Transform> cameraTarget;
     bool isTrafficCar = false;
     eng::Ref<VmdCarController> vmdCar;
     eng::Ref<VmdCameraConfig> cameraConfig;
@@ -33,45 +26,22 @@ public:
     eng::Ref<eng::Object> CarStandCollider;           ///< Holds the parked car up; hidden while driven.
     std::vector<eng::Ref<eng::RaycastWheel>> _wheelColliders;
     std::vector<eng::Ref<VmdWheel>> vmdWheelColliders;
-    float _exitDisableDistance = 80;  ///< m from the hero at which a left car is switched off.
-    float _checkInterval = 0.5f;      ///< s between looks at that distance.
-    eng::Event<> OnEnter_;
-    eng::Event<> OnExit_;
-    eng::Event<> OnVehicleDestroy_;
 
     void Describe(eng::Fields& f) override;
     void OnStart() override;
 
     PlayerVehicleType VehicleType() const override { return PlayerVehicleType::Car; }
-    eng::Object* Owner() override { return &object(); }
-    eng::RigidBody* rb() override { return _rb.Get(); }
-    eng::Transform* DriverSeat() override { return driverSeat.Get(); }
-    eng::Transform* ExitPos() override { return exitPos.Get(); }
     eng::Transform* CameraTarget() override { return cameraTarget.Get(); }
-    bool IsOccupied() const override { return currentDriver_.Get() != nullptr; }
-    bool IsDrivenByPlayer() const override { return isDrivenByPlayer_; }
 
     void Enter(eng::Object* driver) override;
     void Exit() override;
     void EnableControl() override;
     void DisableControl() override;
-    void OnVehicleDestroyFunc() override;
-    eng::Event<>& OnVehicleDestroy() override { return OnVehicleDestroy_; }
-    eng::Event<>& OnEnter() override { return OnEnter_; }
-    eng::Event<>& OnExit() override { return OnExit_; }
 
-    eng::Object* currentDriver() const { return currentDriver_.Get(); }
-    OpenWorldZorv::GameMusicState currentMusicState() const { return currentMusicState_; }
-    bool isWatchingDistance() const { return exitCheck_.Running(); }
+protected:
+    void OnLeftBehind() override;
 
 private:
-    eng::Routine CheckPlayerDistance(eng::Ref<eng::Transform> watched);
     void LeaveTraffic();
     void SwitchTrafficComponent(bool enabled);
-    void StopWatch();
-
-    eng::Ref<eng::Object> currentDriver_;
-    bool isDrivenByPlayer_ = false;
-    eng::RoutineHandle exitCheck_;
-    OpenWorldZorv::GameMusicState currentMusicState_ = OpenWorldZorv::GameMusicState::FreeRoam;
 };

@@ -9,7 +9,6 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/effects.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
@@ -19,6 +18,7 @@
 #include "vehicles/helicopter/helicopter_target_ui_manager.h"
 #include "vehicles/helicopter/missile_script.h"
 #include "vehicles/switching/pool_manager_zorv.h"
+#include "vehicles/switching/pooled_shot.h"
 
 namespace Skarn {
 namespace {
@@ -29,15 +29,6 @@ constexpr float kMissileImpulse = 90;  // N·s along the rail's forward.
 constexpr float kFighterPriority = 3;
 constexpr float kDamagablePriority = 2;
 
-void Launch(eng::Object* copy, eng::Vec3 impulse) {
-    eng::RigidBody* body = copy ? copy->GetInChildren<eng::RigidBody>(true) : nullptr;
-    if (!body) return;
-    body->SetVelocity(eng::Vec3(0));
-    body->SetAngularVelocity(eng::Vec3(0));
-    body->useGravity = false;
-    body->continuous = true;
-    body->AddForce(impulse, eng::ForceMode::Impulse);
-}
 }  // namespace
 
 GunController::GunController() {
@@ -151,8 +142,8 @@ void GunController::Fire_MachineGun() {
     eng::Transform* muzzle = FiringPoint_Machinegun ? FiringPoint_Machinegun.Get() : &transform();
     PoolManagerZorv* pool = PoolManagerZorv::Instance();
     if (!pool) return;
-    Launch(pool->GetObject(Bullet_Machinegun, muzzle->position(), muzzle->rotation()),
-           muzzle->forward() * kBulletImpulse);
+    LaunchPooledShot(pool->GetObject(Bullet_Machinegun, muzzle->position(), muzzle->rotation()),
+                     muzzle->forward() * kBulletImpulse);
 }
 
 void GunController::Fire_Missile() {
@@ -162,21 +153,16 @@ void GunController::Fire_Missile() {
     ++Missile_Firing_Point_Index;
     --Ammo_Missile;
     if (AudioSource_Gun && AudioClip_Missile_Fire) AudioSource_Gun->PlayOneShot(AudioClip_Missile_Fire);
-    eng::Transform* rail = FiringPoints_Missiles.empty()
-                               ? nullptr
-                               : FiringPoints_Missiles[Missile_Firing_Point_Index % FiringPoints_Missiles.size()].Get();
+    eng::Transform* rail = ForShot(FiringPoints_Missiles, Missile_Firing_Point_Index);
     if (!rail) rail = &transform();
     if (PoolManagerZorv* pool = PoolManagerZorv::Instance()) {
         eng::Object* missile = pool->GetObject(Bullet_Missile, rail->position(), rail->rotation());
         if (auto* script = missile ? missile->GetInChildren<MissileScript>(true) : nullptr)
             script->target = cachedBestTarget;
-        Launch(missile, rail->forward() * kMissileImpulse);
+        LaunchPooledShot(missile, rail->forward() * kMissileImpulse);
     }
-    if (!Particle_Missile_Firing_Explosion.empty()) {
-        auto& flash =
-            Particle_Missile_Firing_Explosion[Missile_Firing_Point_Index % Particle_Missile_Firing_Explosion.size()];
-        if (flash) flash->Play();
-    }
+    if (eng::ParticleSystem* flash = ForShot(Particle_Missile_Firing_Explosion, Missile_Firing_Point_Index))
+        flash->Play();
 }
 
 }  // namespace Skarn

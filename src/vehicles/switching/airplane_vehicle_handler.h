@@ -23,7 +23,6 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
     PlayerVehicleType HandledType() const override { return PlayerVehicleType::Airplane; }
-    eng::Object* airplaneDriver() const { return airplaneDriver_.Get(); }
 
 protected:
     void OnEnterVehicle(IDriveSource& vehicle, ICurrentPlayer* pm) override;

@@ -14,7 +14,6 @@ public:
 
     void Describe(eng::Fields& f) override;
     PlayerVehicleType HandledType() const override { return PlayerVehicleType::Bike; }
-    eng::Object* bikeDriver() const { return bikeDriver_.Get(); }
 
 protected:
     void OnEnterVehicle(IDriveSource& vehicle, ICurrentPlayer* pm) override;

@@ -20,8 +20,6 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
     PlayerVehicleType HandledType() const override { return PlayerVehicleType::Car; }
-    /// The seated figure, made on first entry; none until then.
-    eng::Object* carDriver() const { return carDriver_.Get(); }
 
 protected:
     void OnEnterVehicle(IDriveSource& vehicle, ICurrentPlayer* pm) override;

@@ -10,6 +10,8 @@
 #include "engine/scene/world.h"
 #include "shooter/projectiles/arm_explosive.h"
 #include "shooter/projectiles/shooter_ammo.h"
+#include "vehicles/switching/i_drive_source.h"
+#include "vehicles/switching/player_vehicle_switch_manager_zorv.h"
 
 namespace {
 eng::ComponentRegistration<DamageableVehicles> registration("DamageableVehicles");
@@ -41,6 +43,12 @@ void DamageableVehicles::OnCarDestory() {
     exploding_ = StartRoutine(Explode());
 }
 
+bool DamageableVehicles::IsDrivenByPlayer() {
+    for (auto& component : object().components())
+        if (auto* source = dynamic_cast<IDriveSource*>(component.get())) return source->IsDrivenByPlayer();
+    return false;
+}
+
 eng::Routine DamageableVehicles::Explode() {
     if (isTrafficVehicle) co_await eng::NextFrame();
     co_await eng::Seconds(kExplosionDelay);
@@ -49,6 +57,10 @@ eng::Routine DamageableVehicles::Explode() {
         content->Instantiate(DestroyVehiclePrefab, at, transform().rotation());
     QM_ShooterSystem::ArmExplosive(world(), explosiveAmmo, at);
     onExplode.Raise();
+    // Driven, the vehicle holds the seated hero, who would hide with it and leave the view inside the wreck: he is
+    // put out beside it first, in time for its blast.
+    if (IsDrivenByPlayer())
+        if (auto* vehicles = PlayerVehicleSwitchManagerZorv::instance()) vehicles->ExitVehicle();
     if (IDistanceWatch* watch = Port<IDistanceWatch>::Get())
         watch->ObjectStatus(&object(), kReturnDistance, true, true, {});
     exploding_ = {};

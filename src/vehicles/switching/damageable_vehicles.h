@@ -28,6 +28,7 @@ public:
 
 private:
     void OnCarDestory();
+    bool IsDrivenByPlayer();
     eng::Routine Explode();
 
     eng::RoutineHandle exploding_;

@@ -23,8 +23,6 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
     PlayerVehicleType HandledType() const override { return PlayerVehicleType::Helicopter; }
-    /// The seated pilot, made on first entry; none until then.
-    eng::Object* heliDriver() const { return heliDriver_.Get(); }
 
 protected:
     void OnEnterVehicle(IDriveSource& vehicle, ICurrentPlayer* pm) override;

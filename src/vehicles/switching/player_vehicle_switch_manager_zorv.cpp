@@ -6,6 +6,7 @@
 #include "common/ports/velocity_guard.h"
 #include "core/player/i_character.h"
 #include "core/player/player_controller.h"
+#include "core/util/find_part.h"
 #include "engine/data/fields.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_capsule.h"
@@ -25,17 +26,6 @@ namespace {
 eng::ComponentRegistration<PlayerVehicleSwitchManagerZorv> registration("PlayerVehicleSwitchManagerZorv");
 
 constexpr int kFallbackEntriesPerAd = 7;  // When the remote value is 0 or less.
-
-/// The first component of the object or its children doing that job, inactive ones included.
-template <class I>
-I* FindPart(eng::Object* object) {
-    if (!object) return nullptr;
-    std::vector<eng::Component*> components;
-    object->GetAllInChildren(components, true);
-    for (eng::Component* c : components)
-        if (auto* part = dynamic_cast<I*>(c)) return part;
-    return nullptr;
-}
 
 /// The hero's movement component, which stays switched off while he sits in a vehicle.
 eng::Component* Locomotion(eng::Object& hero) {

@@ -1,16 +1,10 @@
 #include "vehicles/switching/settling_drive_source.h"
 
-#include "common/audio/game_bg_music_manager_zorv.h"
-#include "common/ports/current_player.h"
-#include "common/ports/port.h"
 #include "engine/data/fields.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "vehicles/switching/vehicle_parts.h"
-
-using OpenWorldZorv::GameBGMusicManagerZorv;
-using OpenWorldZorv::GameMusicState;
 
 namespace {
 constexpr float kParkedDamping = 1;  // 1/s, linear and angular, while settling and parked.
@@ -49,20 +43,11 @@ void SettlingDriveSource::Enter(eng::Object* driver) {
         CancelEngineStop();
     }
     disableRoutine_ = {};
-    currentDriver_.Reset(driver);
-    if (driver) {
-        driver->SetParent(driverSeat ? &driverSeat->object() : &object(), false);
-        driver->transform().SetLocalPosition(eng::Vec3(0));
-        driver->transform().SetLocalRotation(eng::Quat(1, 0, 0, 0));
-        driver->SetActive(true);
-    }
+    SeatDriver(driver);
     EntryExtra(driver);
     isDrivenByPlayer_ = true;
     EnableControl();
-    if (GameBGMusicManagerZorv* music = GameBGMusicManagerZorv::Instance()) {
-        currentMusicState_ = music->currentState;
-        music->SetState(GameMusicState::VehicleDriving);
-    }
+    StartDrivingMusic();
     StopWatch();
     ShowGunButtons();
     OnEnter_.Raise();
@@ -79,19 +64,12 @@ void SettlingDriveSource::EnableControl() {
 }
 
 void SettlingDriveSource::Exit() {
-    if (eng::Object* driver = currentDriver_.Get()) {
-        driver->SetParent(nullptr, true);
-        driver->SetActive(false);
-    }
-    currentDriver_.Reset();
-    StopWatch();
-    ICurrentPlayer* players = Port<ICurrentPlayer>::Get();
-    if (eng::Object* hero = players ? players->CurrentSuperHero() : nullptr)
-        exitCheck_ = StartRoutine(CheckPlayerDistance(eng::Ref<eng::Transform>(&hero->transform())));
+    UnseatDriver();
+    WatchHero();
     ExitExtra();
     isDrivenByPlayer_ = false;
     DisableControl();
-    if (GameBGMusicManagerZorv* music = GameBGMusicManagerZorv::Instance()) music->SetState(currentMusicState_);
+    RestoreMusic();
     OnExit_.Raise();
 }
 
@@ -121,30 +99,6 @@ eng::Routine SettlingDriveSource::DisableControlRoutine(float delay) {
     co_await eng::Seconds(delay);
     disableRoutine_ = {};
     ControllersOff();
-}
-
-void SettlingDriveSource::OnVehicleDestroyFunc() {
-    OnVehicleDestroy_.Raise();
-}
-
-void SettlingDriveSource::StopWatch() {
-    if (exitCheck_.Running()) StopRoutine(exitCheck_);
-    exitCheck_ = {};
-}
-
-eng::Routine SettlingDriveSource::CheckPlayerDistance(eng::Ref<eng::Transform> watched) {
-    const float limit = _exitDisableDistance * _exitDisableDistance;
-    for (;;) {
-        co_await eng::Seconds(_checkInterval);
-        eng::Transform* t = watched.Get();
-        if (!t) co_return;
-        if (eng::SqrLength(t->position() - transform().position()) >= limit) {
-            OnLeftBehind();
-            exitCheck_ = {};
-            object().SetActive(false);
-            co_return;
-        }
-    }
 }
 
 void SettlingDriveSource::ShowGunButtons(IVehicleGuns* guns, eng::Object* machineGunBtn, eng::Object* missileGunBtn) {

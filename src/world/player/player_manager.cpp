@@ -6,6 +6,7 @@
 #include "common/ports/hero_parts.h"
 #include "common/ports/port.h"
 #include "core/damage/damagable.h"
+#include "core/util/find_part.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/math/random.h"
@@ -22,17 +23,6 @@ namespace {
 eng::ComponentRegistration<PlayerManager> registration("PlayerManager");
 
 constexpr float kSettleSeconds = 0.1f;  // Between the teleport, the pose and the crouch.
-
-/// The first component of the object or its children doing that job, inactive ones included.
-template <class I>
-I* FindPart(eng::Object* object) {
-    if (!object) return nullptr;
-    std::vector<eng::Component*> components;
-    object->GetAllInChildren(components, true);
-    for (eng::Component* c : components)
-        if (auto* part = dynamic_cast<I*>(c)) return part;
-    return nullptr;
-}
 
 }  // namespace
 

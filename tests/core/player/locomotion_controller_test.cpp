@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "core/animation/anim_graph.h"
 #include "core/items/bone_mapper.h"
 #include "core/items/equippable_item.h"
@@ -180,6 +183,41 @@ TEST_F(Locomotion, JumpRisesAboutThreeMetresAndLandsSoftly) {
     EXPECT_NEAR(airborne, 1.08, 0.1);
     EXPECT_FALSE(hub->IsInAir);
     EXPECT_EQ(hub->FocusedScript(), nullptr) << "a soft landing keeps locomotion as it was";
+}
+
+TEST_F(Locomotion, LandingCuesTheCameraByTheSpeedOfTheFall) {
+    // The cue is the fall speed × 0.0007 for 1 s: about 0.0065 off a 2.5 m drop (some 9 m/s when the ground probe
+    // meets the floor); from 14.3 m/s up it stays at 0.01, as off a 6 m drop.
+    for (float drop : {2.5f, 6.0f}) {
+        HeroFixture fresh;
+        fresh.Block("Tower", {0, drop / 2, 0}, {6, drop, 6});
+        fresh.MakeHero({0, drop, 2}, [](LocomotionController& l) { l.preventFallingFromLedge = false; });
+        struct Cue {
+            float amount, duration, fallSpeed;
+        };
+        std::vector<Cue> cues;
+        fresh.hub->OnLand.Add([&](float amount, float duration) {
+            cues.push_back({amount, duration, std::fabs(fresh.locomotion->ySpeed())});
+        });
+        fresh.Stick(0, 1);
+        ASSERT_TRUE(fresh.StepUntil([&] { return !cues.empty(); }, 3.0)) << drop;
+        ASSERT_EQ(cues.size(), 1u) << drop;
+        const Cue& cue = cues[0];
+        EXPECT_EQ(cue.duration, 1) << drop;
+        if (drop < 3) {
+            EXPECT_GT(cue.fallSpeed, 8) << "falling, not stepping down";
+            EXPECT_NEAR(cue.amount, cue.fallSpeed * 0.0007f, 1e-6f);
+            // A soft landing turns the whole speed of the fall forward, and the next frame caps it.
+            Vec3 v = fresh.locomotion->currentVelocity();
+            EXPECT_GT(eng::Length(v), cue.fallSpeed);
+            EXPECT_GT(eng::Dot(eng::Normalized(v), fresh.hero->transform().forward()), 0.99f);
+            fresh.s.Frame();
+            EXPECT_LE(eng::Length(fresh.locomotion->currentVelocity()), 6.5f + 1e-4f);
+        } else {
+            EXPECT_GT(cue.fallSpeed, 14.3f);
+            EXPECT_FLOAT_EQ(cue.amount, 0.01f);
+        }
+    }
 }
 
 TEST_F(Locomotion, NoJumpUnderALowCeiling) {

@@ -250,6 +250,23 @@ TEST(Queries, SphereOnAnEdgeAndBoxOnAFace) {
     EXPECT_LT(Angle(hit.normal, kUp), 0.05f);
 }
 
+TEST(Queries, AFlatBoxMeetsAWallFaceOnWhateverItsTurnAndAHairOffCentre) {
+    PhysicsScene s;
+    s.Box({0, 2, -4.9f}, {3, 4, 0.4f});  // its near face at z = -4.7
+    for (Vec3 facing : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(-1, 0, 0)})
+        for (float x : {0.0f, 9e-5f, 5e-4f, 3e-3f, 0.05f}) {
+            RaycastHit hit;
+            bool got =
+                s.physics.BoxCast({x, 2, -3.2f}, {0.3f, 0.9f, 0.01f}, {0, 0, -1}, hit, LookRotation(facing), 2.5f);
+            EXPECT_TRUE(got) << facing.x << " " << facing.z << " " << x;
+            if (!got) continue;
+            float reach = facing.x != 0 ? 0.3f : 0.01f;  // the box's half depth along the cast
+            EXPECT_NEAR(hit.distance, 1.5f - reach, 1e-3f) << facing.x << " " << facing.z << " " << x;
+            EXPECT_LT(Angle(hit.normal, {0, 0, 1}), 0.5f) << facing.x << " " << facing.z << " " << x;
+            EXPECT_NEAR(hit.point.z, -4.7f, 1e-3f) << facing.x << " " << facing.z << " " << x;
+        }
+}
+
 TEST(Queries, CastsOntoABox4KilometresWideKeepTrueNormalsAndPoints) {
     PhysicsScene s;
     s.Box({0, -0.5f, 0}, {4000, 1, 4000});

@@ -4,7 +4,9 @@
 #include "common/ports/hero_parts.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_group.h"
 #include "missions/dialogue/cutscene_controller.h"
 #include "missions/dialogue/dialogue_objective.h"
 #include "missions/dialogue/dialogue_ui_manager.h"
@@ -175,3 +177,40 @@ TEST_F(CutsceneTest, AMissionStoppedDuringACutsceneGivesTheViewBackAndCanPlayItA
 }
 
 }  // namespace
+
+TEST_F(CutsceneTest, TheControlsGoForTheCutsceneAndComeBackAsTheVehicleSwitchLeftThem) {
+    // The controls on foot, on their own canvas, with the power-ups of the HUD that go with them.
+    eng::Object& controls = m.s.Create("ShooterHud");
+    auto& canvas = controls.Add<eng::Canvas>();
+    m.hud->Kq2Panel = &controls;
+    auto& powerUps = m.s.Create("HeroControls").Add<eng::UiGroup>();
+    m.hud->HeroControl = &powerUps;
+    struct Case {
+        const char* what;
+        bool onFootBefore, onFootAfter;
+    };
+    for (Case c : {Case{"on foot throughout", true, true}, Case{"in at the wheel while it plays", true, false},
+                   Case{"out of the vehicle while it plays", false, true}, Case{"at the wheel", false, false}}) {
+        SCOPED_TRACE(c.what);
+        objectives.clear();
+        controls.SetActive(c.onFootBefore);
+        m.hud->HeroControlStatus(c.onFootBefore);
+        auto& mission = m.Mission(objectives, 1);
+        auto& cutscene = Cutscene(&mission.object(), true);
+        mission.missionObjectives[0].StartCutScene = &cutscene;
+        mission.object().SetActive(true);
+        m.s.Step(3.1);
+        ASSERT_TRUE(cutscene.isCutscenePlaying());
+        EXPECT_FALSE(canvas.IsActiveAndEnabled());
+        EXPECT_EQ(powerUps.alpha, 0);
+        // What the vehicle switch does to the controls when the hero gets in or out.
+        controls.SetActive(c.onFootAfter);
+        m.hud->HeroControlStatus(c.onFootAfter);
+        EXPECT_FALSE(canvas.IsActiveAndEnabled());
+        m.s.Step(2.1);
+        EXPECT_EQ(canvas.IsActiveAndEnabled(), c.onFootAfter);
+        EXPECT_EQ(controls.activeSelf(), c.onFootAfter) << "the vehicle switch's choice stands";
+        EXPECT_EQ(powerUps.alpha, c.onFootAfter ? 1 : 0);
+        mission.object().SetActive(false);
+    }
+}

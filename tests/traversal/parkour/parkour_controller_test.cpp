@@ -278,3 +278,51 @@ TEST_F(FreeLeaps, AFreeHangTurnsToLeapOnlyFromASwingableLedge) {
 
 }  // namespace
 }  // namespace QM_ParkourSystem::test
+
+namespace QM_ParkourSystem::test {
+namespace {
+
+TEST(DeepLeaps, AFallOfMoreThanTwoAndAHalfMetresRollsWithRoomAheadElseLandsHardOrStepsForward) {
+    struct Case {
+        const char* name;
+        float platformDepth;  ///< m along the leap; a shallow one leaves no room to land beyond the point
+        bool wallBeyond;      ///< a wall 1.5 m past where he lands
+        const char* landing;
+    };
+    for (Case c : {Case{"room", 3, false, "FallingToRoll"}, Case{"wall", 3, true, "Landing"},
+                   Case{"narrow", 0.6f, false, "LandAndStepForward"}}) {
+        // A hang 4.2 m up, off a pillar; behind him a platform 1 m high.
+        ClimbFixture f({0, 3, -0.45f});
+        f.Block("Pillar", {0, 1.5f, -0.45f}, {1, 3, 1});
+        f.Block("Wall", {0, 3.5f, 0.75f}, {8, 7, 1});
+        f.Ledge("Course", {0, 6.125f, 0.15f}, {8, 0.15f, 0.2f}, {{0, 6.2f, 0.05f}});
+        f.s.Frame();
+        f.Hold(eng::Key::Space, true);
+        ASSERT_TRUE(f.StepUntil([&] { return f.parkour->IsHanging && !f.parkour->InAction; }, 3)) << c.name;
+        f.Hold(eng::Key::Space, false);
+        f.Block("Platform", {0, 0.5f, -3.6f}, {3, 1, c.platformDepth});
+        if (c.wallBeyond) f.Block("WallBeyond", {0, 2, -4.9f}, {3, 4, 0.4f});
+        f.camera->transform().SetRotation(eng::AngleAxis(180, eng::kUp));
+        f.s.Frames(2);
+        f.Hold(eng::Key::Space, true);
+        ASSERT_TRUE(f.StepUntil([&] { return f.parkour->inPredictiveJump; }, 0.5)) << c.name;
+        f.Hold(eng::Key::Space, false);
+        bool fell = false;
+        ASSERT_TRUE(f.StepUntil(
+            [&] {
+                fell = fell || f.animator->GetBool("isFalling");
+                return f.Plays(c.landing);
+            },
+            3))
+            << c.name << " " << f.State();
+        EXPECT_TRUE(fell) << c.name;
+        EXPECT_NEAR(f.Position().y, 1, 0.02f) << c.name;
+        ASSERT_TRUE(f.StepUntil([&] { return !f.parkour->InAction; }, 3)) << c.name;
+        EXPECT_FALSE(f.animator->GetBool("isFalling")) << c.name;
+        EXPECT_TRUE(f.damagable->CanTakeHit()) << c.name;
+        EXPECT_EQ(f.hub->CurrentSystemState, SystemState::Locomotion) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace QM_ParkourSystem::test
