@@ -3,8 +3,9 @@
 //
 //   SDL_VIDEODRIVER=offscreen build/render_bench
 //
-// Visibility/N: N boxes in view, one camera. Draw: the picture tests' showcase street, drawn offscreen; its
-// counters give the draw calls and triangles of one frame.
+// Visibility/N: N boxes in view, one camera. Draw/0: the picture tests' showcase street, drawn offscreen; its
+// counters give the draw calls and triangles of one frame. Draw/1: the same with the camera keeping its depth
+// texture.
 
 #include <benchmark/benchmark.h>
 
@@ -37,13 +38,14 @@ void Draw(benchmark::State& state) {
     auto& renderer = world.AddModule(std::make_unique<eng::Renderer>(eng::RendererOptions{.size = {1280, 720}}));
     auto show = eng::test::BuildShowcase(world);
     eng::test::AnimateShowcase(world, show, 30);
+    if (state.range(0)) show.camera->depthTextureMode = eng::DepthTextureMode::Depth;
     eng::Image image;
     for (auto _ : state)
         renderer.Capture(world, image, false);
     state.counters["draw_calls"] = renderer.lastFrame().drawCalls;
     state.counters["triangles"] = double(renderer.lastFrame().triangles);
 }
-BENCHMARK(Draw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Draw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

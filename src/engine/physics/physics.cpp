@@ -154,6 +154,7 @@ PhysicsWorld::PhysicsWorld() {
     for (auto& row : layerMatrix)
         row = ~0u;
     filter.matrix = layerMatrix;
+    broadphase.changed.reserve(4096);
     world.getPairCache()->setOverlapFilterCallback(&filter);
 }
 

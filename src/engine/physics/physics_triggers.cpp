@@ -100,7 +100,14 @@ void WatchedBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
 // The triggers' candidates
 
 std::unique_ptr<TriggerWatch> PhysicsWorld::TakeTriggerWatch() {
-    if (spareTriggerWatches.empty()) return std::make_unique<TriggerWatch>();
+    if (spareTriggerWatches.empty()) {
+        // Room for the usual few candidates at once, rather than growing into it step by step.
+        auto watch = std::make_unique<TriggerWatch>();
+        watch->candidates.reserve(32);
+        watch->verdicts.reserve(32);
+        watch->verdictScratch.reserve(32);
+        return watch;
+    }
     std::unique_ptr<TriggerWatch> watch = std::move(spareTriggerWatches.back());
     spareTriggerWatches.pop_back();
     return watch;

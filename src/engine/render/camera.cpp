@@ -33,6 +33,7 @@ void Camera::Describe(Fields& f) {
     f("fieldOfView", fieldOfView, {.unit = "deg", .min = 1, .max = 179});
     f("nearClip", nearClip, {.unit = "m", .min = 0.001});
     f("farClip", farClip, {.unit = "m", .min = 0.01});
+    f("depthTextureMode", depthTextureMode);
 }
 
 void Camera::OnEnable() {
@@ -42,6 +43,11 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     if (Renderer* renderer = world().module<Renderer>()) renderer->Unregister(*this);
+}
+
+uint32_t Camera::depthTexture() const {
+    Renderer* renderer = world().module<Renderer>();
+    return renderer ? renderer->DepthTextureOf(*this) : 0;
 }
 
 Vec2 Camera::pixelSize() const {

@@ -7,10 +7,23 @@
 
 #include <cstdint>
 
+#include "engine/data/enum_names.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace eng {
+
+/// What a camera keeps of each frame drawn from it besides the picture; flags.
+enum class DepthTextureMode : uint8_t { None = 0, Depth = 1 };
+constexpr auto EnumNames(DepthTextureMode) {
+    return NameList("None", "Depth");
+}
+constexpr DepthTextureMode operator|(DepthTextureMode a, DepthTextureMode b) {
+    return DepthTextureMode(uint8_t(a) | uint8_t(b));
+}
+constexpr bool HasFlag(DepthTextureMode mode, DepthTextureMode flag) {
+    return (uint8_t(mode) & uint8_t(flag)) != 0;
+}
 
 struct CameraRay {
     Vec3 origin{0};
@@ -22,6 +35,9 @@ public:
     float fieldOfView = 60;  ///< Vertical, degrees.
     float nearClip = 0.1f;   ///< Metres.
     float farClip = 1000;    ///< Metres.
+    /// With Depth, each frame drawn from this camera keeps its depth in a texture (depthTexture()). Only the
+    /// cameras that ask pay for it; headless, nothing is drawn and the flag is only kept.
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
     /// The main camera of the world: the newest enabled one; nullptr when none.
     static Camera* Main(World& world);
@@ -40,6 +56,10 @@ public:
     /// 0..1 across the output from the bottom left; z as for screen points.
     Vec3 WorldToViewportPoint(Vec3 world) const;
     CameraRay ViewportPointToRay(Vec2 viewport) const;
+
+    /// The GL texture that the last frame drawn from this camera left its depth in (depth 0..1 of the window,
+    /// nearest sampling), while it is the camera drawn and asks for one; 0 otherwise.
+    uint32_t depthTexture() const;
 
     void Describe(Fields& fields) override;
     void OnEnable() override;

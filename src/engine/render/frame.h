@@ -42,6 +42,7 @@ struct AirValues {
 struct RenderFrame {
     glm::ivec2 size{1};
     bool hasCamera = false;
+    bool keepDepth = false;  ///< The camera asks for its depth in a texture.
     Mat4 view{1}, projection{1}, viewProjection{1};
     Vec3 eye{0}, forward{0, 0, 1};
     double time = 0;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/platform/log.h"
+#include "engine/render/depth_target.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay_drawer.h"
 #include "engine/render/program.h"
@@ -106,6 +107,7 @@ struct Renderer::Gpu::Impl {
     std::vector<MeshItem> opaque, transparent, casters;  ///< Scratch of each frame, kept to spare allocations.
     Target target;
     ShadowMap shadow;
+    DepthTarget kept;  ///< The camera's depth texture, only while the camera drawn asks for one.
     int64_t frameNumber = 0;
     FrameStats* stats = nullptr;
     bool lastOffscreen = false;
@@ -206,6 +208,7 @@ void Renderer::Gpu::Impl::Release() {
     glDeleteTextures(1, &whiteTexture);
     target.Release();
     shadow.Release();
+    kept.Release();
     overlay.Release();
 }
 
@@ -492,11 +495,14 @@ void Renderer::Gpu::Render(const RenderFrame& f, bool offscreen, FrameStats& sta
     g.lastOffscreen = offscreen;
     if (f.hasCamera && f.shadowMapSize > 0) g.DrawShadowMap(f);
 
-    if (offscreen) {
-        g.target.Ensure(f.size);
-        glBindFramebuffer(GL_FRAMEBUFFER, g.target.framebuffer);
+    if (offscreen) g.target.Ensure(f.size);
+    GLuint destination = offscreen ? g.target.framebuffer : 0;
+    bool keepDepth = f.hasCamera && f.keepDepth;
+    if (keepDepth) {
+        g.kept.Bind(f.size);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        g.kept.Release();
+        glBindFramebuffer(GL_FRAMEBUFFER, destination);
     }
     glViewport(0, 0, f.size.x, f.size.y);
     glDepthMask(GL_TRUE);
@@ -536,9 +542,20 @@ void Renderer::Gpu::Render(const RenderFrame& f, bool offscreen, FrameStats& sta
         glBindTexture(GL_TEXTURE_2D, 0);
         glActiveTexture(GL_TEXTURE0);
     }
+    if (keepDepth) g.kept.CopyColourTo(destination);
     g.overlay.Draw(f.overlays, f.size, stats);
     glBindVertexArray(0);
     if (g.frameNumber % 120 == 0) g.PurgeUnused();
+}
+
+unsigned Renderer::Gpu::DepthTexture() const {
+    return impl->kept.texture();
+}
+
+bool Renderer::Gpu::ReadDepth(int& width, int& height, std::vector<float>& depth) {
+    width = impl->kept.size().x;
+    height = impl->kept.size().y;
+    return impl->kept.Read(depth);
 }
 
 void Renderer::Gpu::ReadBack(Image& out) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/frame.h"
 #include "engine/render/renderer.h"
@@ -19,6 +20,10 @@ struct Renderer::Gpu {
     void Render(const RenderFrame& frame, bool offscreen, FrameStats& stats);
     /// The pixels of the last offscreen frame.
     void ReadBack(Image& out);
+    /// The texture the last frame kept its depth in (RenderFrame::keepDepth); 0 when it kept none.
+    unsigned DepthTexture() const;
+    /// That depth, 0..1 of the window, rows from the top; false when none is kept.
+    bool ReadDepth(int& width, int& height, std::vector<float>& depth);
 
     struct Impl;
     std::unique_ptr<Impl> impl;

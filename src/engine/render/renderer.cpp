@@ -407,6 +407,8 @@ void Renderer::Register(Camera& camera) {
 
 void Renderer::Unregister(Camera& camera) {
     std::erase(cameras_, &camera);
+    // Its texture is let go at the next frame drawn, which keeps no depth for a camera that is not drawn.
+    if (depthCamera_ == &camera) depthCamera_ = nullptr;
 }
 
 void Renderer::Register(PointLight& light) {
@@ -580,6 +582,7 @@ void Renderer::CollectFrame(World& world, Frame& frame, bool withUi) {
 
     Camera* camera = mainCamera();
     f.hasCamera = camera != nullptr;
+    f.keepDepth = camera && HasFlag(camera->depthTextureMode, DepthTextureMode::Depth);
     if (!camera) return;
     f.view = camera->viewMatrix();
     f.projection = camera->projectionMatrix();
@@ -681,6 +684,38 @@ void Renderer::DrawFrame(World& world, bool offscreen, bool withUi) {
     CollectFrame(world, *frame_, withUi);
     stats_ = {};
     gpu_->Render(*frame_, offscreen, stats_);
+    depthCamera_ = frame_->keepDepth ? mainCamera() : nullptr;
+}
+
+// Depth textures
+
+float DepthImage::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return metres[size_t(y) * size_t(width) + size_t(x)];
+}
+
+unsigned Renderer::DepthTextureOf(const Camera& camera) const {
+    bool kept = gpu_ && depthCamera_ == &camera && HasFlag(camera.depthTextureMode, DepthTextureMode::Depth);
+    return kept ? gpu_->DepthTexture() : 0;
+}
+
+bool Renderer::ReadDepth(const Camera& camera, DepthImage& out) {
+    out = {};
+    if (!DepthTextureOf(camera)) return false;
+    std::vector<float> window;
+    if (!gpu_->ReadDepth(out.width, out.height, window)) {
+        out = {};
+        return false;
+    }
+    // The window's 0..1 back to distances, through the projection's depth of -1..1 (see Camera).
+    double nearZ = std::max(camera.nearClip, 0.001f);
+    double farZ = std::max(double(camera.farClip), nearZ * 1.001);
+    out.metres.resize(window.size());
+    for (size_t i = 0; i < window.size(); ++i) {
+        double ndc = 2.0 * window[i] - 1.0;
+        out.metres[i] = float(2.0 * farZ * nearZ / ((farZ + nearZ) - ndc * (farZ - nearZ)));
+    }
+    return true;
 }
 
 }  // namespace eng

@@ -5,7 +5,8 @@
 // only when there is a GPU to draw with: each frame into a shown window, or on request (Capture) into a context
 // without a display, which it opens the first time it is asked. A frame is: the shadow map near the camera,
 // opaque meshes grouped by material and mesh (instanced), the sky, transparent meshes and sprites back to front,
-// then the UI module's canvases, last.
+// then the UI module's canvases, last. A camera that asks for a depth texture has that picture drawn into a
+// target of its own, whose depth stays in the texture and whose colour is copied out before the UI.
 
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,16 @@ struct Image {
     bool SavePng(const std::string& path) const;
 };
 
+/// A camera's depth texture read back: distances in front of the camera in metres (its far clip where nothing
+/// was drawn), rows from the top.
+struct DepthImage {
+    int width = 0;
+    int height = 0;
+    std::vector<float> metres;
+
+    float At(int x, int y) const;  ///< y from the top; 0 outside.
+};
+
 struct RendererOptions {
     /// Draw every frame into a shown window: the host's (AttachWindow), or one opened at the first frame.
     bool present = false;
@@ -83,6 +94,11 @@ public:
     /// Draws the world as it is now, the UI included unless left out, and reads it back. False (logged) without
     /// a GPU.
     bool Capture(World& world, Image& out, bool withUi = true);
+    /// The depth texture of the last frame drawn from this camera, while it is the one drawn and asks for one
+    /// (Camera::depthTextureMode); 0 otherwise.
+    unsigned DepthTextureOf(const Camera& camera) const;
+    /// Reads that texture back; false when the camera has none.
+    bool ReadDepth(const Camera& camera, DepthImage& out);
     /// The figures of the last frame drawn.
     const FrameStats& lastFrame() const { return stats_; }
     /// A GPU is there to draw with (opening the context without a display if needed).
@@ -137,6 +153,7 @@ private:
     std::vector<Environment*> environments_;
     std::unique_ptr<StaticBatches> static_;
     std::unique_ptr<Frame> frame_;
+    const Camera* depthCamera_ = nullptr;  ///< The camera whose depth the GPU keeps from the last frame drawn.
     struct View;
     std::vector<View> views_;  ///< Scratch of the visibility pass, kept to spare allocations.
     /// The visuals the visibility pass tests one by one every frame: all but the mesh renderers at rest, which

@@ -368,4 +368,22 @@ void main() {
 }
 )";
 
+const char* const kScreenVertex = R"(
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kDepthReadFragment = R"(
+uniform highp sampler2D uDepth;
+out vec4 fragColor;
+void main() {
+    float d = texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r;
+    // Rounded in float, the top of the range would carry into a 25th bit.
+    uint v = min(uint(clamp(d, 0.0, 1.0) * 16777215.0 + 0.5), 16777215u);
+    fragColor = vec4(float(v >> 16u), float((v >> 8u) & 255u), float(v & 255u), 255.0) / 255.0;
+}
+)";
+
 }  // namespace eng::shaders

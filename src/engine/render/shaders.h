@@ -14,5 +14,9 @@ extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
+/// One triangle over the whole target, for passes that work pixel by pixel.
+extern const char* const kScreenVertex;
+/// A depth texture's values as 24 bits across red, green and blue.
+extern const char* const kDepthReadFragment;
 
 }  // namespace eng::shaders

@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "common/audio/game_bg_music_manager_zorv.h"
 #include "common/audio/sound_manager_zorv.h"
 #include "common/economy/player_economy_manager.h"
 #include "common/ports/current_player.h"
 #include "common/ports/port.h"
 #include "core/damage/damagable.h"
+#include "core/items/item_equipper.h"
 #include "core/player/i_character.h"
 #include "core/ui/hp_bar.h"
 #include "engine/data/fields.h"
@@ -322,26 +325,43 @@ void GameUiManagerZorv::SetTimeScale(float scale) {
     HoldHero(scale < 1);
 }
 
-// A paused game still runs at a crawl, so the keys and touch buttons would go on reaching the hero: hold him the
-// way the item wheel does. A hold that an action or his death already set is theirs to clear, not the panel's.
+// A paused game still runs at a crawl, so the keys and touch buttons would go on reaching the hero: hold his
+// systems the way the item wheel does, his item switching (the wheel among it), and the hero's buttons of this HUD,
+// which stay in view but take no press. A hold that an action, a power-up or his death already set is theirs to
+// clear, not the panel's.
 void GameUiManagerZorv::HoldHero(bool hold) {
+    if (hold && HeroControl && HeroControl->interactable && !heldControls_) {
+        HeroControl->interactable = false;
+        heldControls_ = true;
+    } else if (!hold && std::exchange(heldControls_, false) && HeroControl) {
+        HeroControl->interactable = true;
+    }
     if (hold) {
         if (heldHero_) return;
         auto* players = Port<ICurrentPlayer>::Get();
         eng::Object* hero = players ? players->CurrentSuperHero() : nullptr;
-        auto* character = hero ? hero->Get<QM_Core::ICharacter>() : nullptr;
-        if (!character || character->PreventAllSystems()) return;
-        character->SetPreventAllSystems(true);
+        if (!hero) return;
         heldHero_.Reset(hero);
+        if (auto* character = hero->Get<QM_Core::ICharacter>(); character && !character->PreventAllSystems()) {
+            character->SetPreventAllSystems(true);
+            heldSystems_ = true;
+        }
+        if (auto* equipper = hero->Get<QM_ThirdPerson::ItemEquipper>(); equipper && !equipper->PreventItemSwitching) {
+            equipper->PreventItemSwitching = true;
+            heldItems_ = true;
+        }
         return;
     }
     eng::Object* hero = heldHero_.Get();
-    heldHero_.Reset(nullptr);
-    auto* character = hero ? hero->Get<QM_Core::ICharacter>() : nullptr;
-    if (!character) return;
-    // Dying while paused leaves the hold to the death.
+    bool systems = std::exchange(heldSystems_, false), items = std::exchange(heldItems_, false);
+    heldHero_.Reset();
+    if (!hero) return;
+    // Dying while paused leaves the holds to the death.
     if (auto* health = hero->Get<QM_Core::Damagable>(); health && health->CurrentHealth() <= 0) return;
-    character->SetPreventAllSystems(false);
+    if (auto* character = hero->Get<QM_Core::ICharacter>(); character && systems)
+        character->SetPreventAllSystems(false);
+    if (auto* equipper = hero->Get<QM_ThirdPerson::ItemEquipper>(); equipper && items)
+        equipper->PreventItemSwitching = false;
 }
 
 }  // namespace OpenWorldZorv

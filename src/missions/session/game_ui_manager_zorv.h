@@ -115,8 +115,12 @@ private:
 
     static inline eng::Ref<GameUiManagerZorv> instance_;
     eng::Ref<IRewardedAmmo> currentWeapon;
-    // The hero this HUD holds while its panels pause the game; none when it holds nobody.
+    // The hero this HUD holds while its panels pause the game (none when it holds nobody), and which of his holds
+    // it took itself.
     eng::Ref<eng::Object> heldHero_;
+    bool heldSystems_ = false;
+    bool heldItems_ = false;
+    bool heldControls_ = false;  // the HUD's own buttons of the hero (power-ups, items, skins)
     eng::TweenHandle objectiveTyping_;
     uint64_t arenaDeathHandler_ = 0;
     uint64_t cashHandler_ = 0;

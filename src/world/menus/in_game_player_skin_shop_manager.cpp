@@ -19,6 +19,7 @@
 #include "missions/session/game_ui_manager_zorv.h"
 #include "services/ads/ads_manager.h"
 #include "world/menus/character_skin_changer.h"
+#include "world/props/env_skin_prop_manager_zorv.h"
 
 namespace OpenWorldZorv {
 namespace {
@@ -155,6 +156,29 @@ void InGamePlayerSkinShopManager::ShowGeneralHud(bool shown) {
     if (!hud) return;
     hud->HeroControlStatus(shown);
     Show(hud->GeneralUiPanel.Get(), shown);
+    // The controls on foot and their key hints do nothing in the shop, where time stands still.
+    hud->SetKq2PanelStatus(shown);
+    ShowOffers(*hud, shown);
+}
+
+void InGamePlayerSkinShopManager::ShowOffers(GameUiManagerZorv& hud, bool shown) {
+    // The video offers of the chest, the reward car and the try-a-skin stand stand where the shop's strip opens, and
+    // would show through its panel: they go while it is open. The hero cannot move meanwhile, so those that were up
+    // come back as they were.
+    if (shown) {
+        for (auto& offer : hiddenOffers_)
+            if (eng::Object* o = offer.Get()) o->SetActive(true);
+        hiddenOffers_.clear();
+        return;
+    }
+    hiddenOffers_.clear();
+    EnvSkinPropManagerZorv* stands = EnvSkinPropManagerZorv::Instance();
+    for (eng::UiButton* offer :
+         {hud.OpenTreasureBtn.Get(), hud.GetRewardedItemBtn.Get(), stands ? stands->TrySkinBtn.Get() : nullptr}) {
+        if (!offer || !offer->object().activeSelf()) continue;
+        offer->object().SetActive(false);
+        hiddenOffers_.emplace_back(&offer->object());
+    }
 }
 
 void InGamePlayerSkinShopManager::OpenSkinShop() {

@@ -31,6 +31,8 @@ class CharacterSkinChanger;
 
 namespace OpenWorldZorv {
 
+class GameUiManagerZorv;
+
 class InGamePlayerSkinShopManager : public eng::Component {
 public:
     eng::Ref<QM_ThirdPerson::CameraController> PlayerCamera;
@@ -79,6 +81,7 @@ private:
     void ShopLeft();
     void Glide(eng::Vec3 position, eng::Quat rotation, void (InGamePlayerSkinShopManager::*arrived)());
     void ShowGeneralHud(bool shown);
+    void ShowOffers(GameUiManagerZorv& hud, bool shown);
     CharacterSkinChanger* HeroSkins() const;
     bool Inside(int position) const { return position >= 0 && position < int(SkinDatas.size()); }
 
@@ -87,6 +90,7 @@ private:
     bool _isOpen = false;
     /// The game stays frozen from the opening until the return glide ends, whatever else sets the time scale.
     bool holdFrozen_ = false;
+    std::vector<eng::Ref<eng::Object>> hiddenOffers_;  ///< Offers put away while the shop is open.
     eng::TweenHandle _camPosTween;
     eng::TweenHandle _camRotTween;
     int _currentSkinIndex = 0;

@@ -251,6 +251,60 @@ TEST_F(PictureTest, AnyOutputSizeDrawsDownToOnePixel) {
     }
 }
 
+TEST_F(PictureTest, ACameraKeepsItsDepthInATextureOnlyWhenAsked) {
+    Camera& camera = MakeCamera({0, 1, -10}, {0, 0, 0});
+    auto grey = Material::Make({0.6f, 0.6f, 0.6f, 1});
+    test::Put(s.world, "Near", test::Box(Vec3(1)), grey, {-1.5f, 1, -4});  // its face 5.5 m ahead
+    test::Put(s.world, "Far", test::Box(Vec3(4)), grey, {3, 1, 20});       // its face 28 m ahead
+    DepthImage depth;
+    Shot();
+    EXPECT_EQ(camera.depthTexture(), 0u);
+    EXPECT_FALSE(renderer->ReadDepth(camera, depth)) << "nothing kept for a camera that does not ask";
+
+    camera.depthTextureMode = DepthTextureMode::Depth;
+    s.Frame();
+    EXPECT_EQ(camera.depthTexture(), 0u) << "a frame that is not drawn draws no depth";
+    Shot();
+    EXPECT_NE(camera.depthTexture(), 0u);
+    ASSERT_TRUE(renderer->ReadDepth(camera, depth));
+    ASSERT_EQ(depth.width, 640);
+    ASSERT_EQ(depth.height, 360);
+    auto metresAt = [&](Vec3 world) {
+        Vec3 p = camera.WorldToScreenPoint(world);
+        return depth.At(int(p.x), depth.height - 1 - int(p.y));
+    };
+    EXPECT_NEAR(metresAt({-1.5f, 1, -4.5f}), 5.5f, 0.02f);
+    EXPECT_NEAR(metresAt({3, 1, 18}), 28, 0.1f);
+    EXPECT_NEAR(depth.At(320, 2), camera.farClip, 1) << "the sky, where nothing was drawn";
+    renderer->SetScreenSize({320, 180});
+    Shot();
+    ASSERT_TRUE(renderer->ReadDepth(camera, depth));
+    EXPECT_EQ(depth.width, 320) << "remade at the output's new size";
+    EXPECT_NEAR(metresAt({3, 1, 18}), 28, 0.1f);
+
+    // Another camera, which does not ask, becomes the one drawn: the first keeps nothing.
+    Camera& other = MakeCamera({0, 1, -12}, {0, 0, 0});
+    Shot();
+    EXPECT_EQ(camera.depthTexture(), 0u);
+    EXPECT_EQ(other.depthTexture(), 0u);
+    EXPECT_EQ(camera.depthTextureMode, DepthTextureMode::Depth);
+}
+
+TEST_F(PictureTest, KeepingTheDepthLeavesThePictureAsItWas) {
+    auto show = test::BuildShowcase(s.world);
+    test::AnimateShowcase(s.world, show, 30);
+    // The first frame drawn can differ from the next in a few pixels (what it meets for the first time); a frame
+    // drawn again is the same to the byte.
+    Shot();
+    Image plain = Shot();
+    show.camera->depthTextureMode = DepthTextureMode::Depth;
+    FrameStats before = renderer->lastFrame();
+    Image kept = Shot();
+    ASSERT_NE(show.camera->depthTexture(), 0u);
+    EXPECT_TRUE(kept.pixels == plain.pixels) << "the same picture, the UI over it included";
+    EXPECT_EQ(renderer->lastFrame().drawCalls, before.drawCalls) << "the depth comes with the picture, not a pass";
+}
+
 TEST_F(PictureTest, WithoutACameraOnlyTheUiIsDrawn) {
     Image image = Shot();
     EXPECT_EQ(renderer->lastFrame().drawCalls, 0);

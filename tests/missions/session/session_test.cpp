@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "common/economy/player_economy_manager.h"
+#include "core/items/item_equipper.h"
+#include "core/player/i_character.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_group.h"
 #include "missions/support/mission_fixture.h"
 #include "services/ads/ads_fixture.h"
 
@@ -172,6 +175,63 @@ TEST_F(SessionTest, DeathShowsTheDiedPanelWithoutTheReviveOrAFailure) {
     EXPECT_TRUE(m.hud->PlayerDiedPanel->activeSelf());
     EXPECT_FALSE(m.hud->LowHealthPanel->activeSelf());
     EXPECT_FALSE(m.result->object().activeSelf());
+}
+
+/// Only the hold on the hero's systems matters to the pause.
+class HeldHero : public eng::Component, public QM_Core::ICharacter {
+public:
+    bool held = false;
+    float Gravity() const override { return -9.81f; }
+    eng::Animator* Animator() const override { return nullptr; }
+    void SetAnimator(eng::Animator*) override {}
+    bool UseRootMotion() const override { return false; }
+    void SetUseRootMotion(bool) override {}
+    eng::Vec3 MoveDir() const override { return eng::Vec3(0); }
+    bool IsGrounded() const override { return true; }
+    bool PreventAllSystems() const override { return held; }
+    void SetPreventAllSystems(bool value) override { held = value; }
+    bool WaitToStartSystem() const override { return false; }
+    void SetWaitToStartSystem(bool) override {}
+    void OnStartSystem(QM_Core::SystemBase&, bool) override {}
+    void OnEndSystem(QM_Core::SystemBase&) override {}
+};
+
+// The pause holds the hero, his item switching and his HUD buttons, and gives back only the holds it took: one an
+// action (or a power-up) set before it stays theirs, and a hero who died while paused keeps his death's.
+TEST_F(SessionTest, ThePauseHoldsTheHeroAndGivesBackOnlyWhatItTook) {
+    Make(0);
+    auto& hud = *m.hud;
+    auto& character = m.hero->Add<HeldHero>();
+    auto& equipper = m.hero->Add<QM_ThirdPerson::ItemEquipper>();
+    auto& controls = m.s.Create("Controls").Add<eng::UiGroup>();
+    hud.HeroControl = &controls;
+    struct Case {
+        const char* what;
+        bool systemsBefore, itemsBefore, controlsBefore, diesWhilePaused;
+        bool systemsAfter, itemsAfter, controlsAfter;
+    };
+    for (const Case& c : {
+             Case{"a free hero", false, false, true, false, false, false, true},
+             Case{"in an action", true, true, true, false, true, true, true},
+             Case{"in a power-up", false, false, false, false, false, false, false},
+             Case{"dead while paused", false, false, true, true, true, true, true},
+         }) {
+        SCOPED_TRACE(c.what);
+        character.held = c.systemsBefore;
+        equipper.PreventItemSwitching = c.itemsBefore;
+        controls.interactable = c.controlsBefore;
+        hud.GamePause();
+        EXPECT_TRUE(character.held);
+        EXPECT_TRUE(equipper.PreventItemSwitching);
+        EXPECT_FALSE(controls.interactable);
+        if (c.diesWhilePaused) m.hero->Get<QM_Core::Damagable>()->UpdateHealth(-1000);
+        hud.GameResume();
+        EXPECT_EQ(m.s.world.time().timeScale, 1);
+        EXPECT_EQ(character.held, c.systemsAfter);
+        EXPECT_EQ(equipper.PreventItemSwitching, c.itemsAfter);
+        EXPECT_EQ(controls.interactable, c.controlsAfter);
+        m.hero->Get<QM_Core::Damagable>()->UpdateHealth(1000);
+    }
 }
 
 struct EmptyGun : eng::Component, IRewardedAmmo {

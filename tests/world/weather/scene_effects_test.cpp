@@ -3,9 +3,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "support/log_capture.h"
 #include "support/scene_fixture.h"
 #include "world/weather/auto_disable.h"
 #include "world/weather/camera_distance_culling.h"
+#include "world/weather/force_depth_texture.h"
 
 namespace {
 
@@ -48,6 +50,25 @@ TEST(AutoDisableTest, SwitchingOffCancelsThePendingCall) {
     EXPECT_TRUE(spark.activeSelf()) << "2 s count from the second activation";
     s.Step(0.6);
     EXPECT_FALSE(spark.activeSelf());
+}
+
+TEST(ForceDepthTextureTest, EnablingAsksItsOwnCameraForDepthAndWithoutOneDoesNothing) {
+    SceneFixture s;
+    eng::test::LogCapture log;
+    eng::Object& eye = s.CreateInactive("Eye");
+    auto& camera = eye.Add<eng::Camera>();
+    auto& force = eye.Add<ForceDepthTexture>();
+    auto& elsewhere = s.Create("Elsewhere").Add<eng::Camera>();
+    EXPECT_EQ(camera.depthTextureMode, eng::DepthTextureMode::None) << "not until it is enabled";
+    eye.SetActive(true);
+    EXPECT_EQ(camera.depthTextureMode, eng::DepthTextureMode::Depth);
+    force.SetEnabled(false);
+    EXPECT_EQ(camera.depthTextureMode, eng::DepthTextureMode::Depth) << "switching it off asks nothing back";
+
+    s.Create("NoCamera").Add<ForceDepthTexture>();
+    s.Frame();
+    EXPECT_EQ(elsewhere.depthTextureMode, eng::DepthTextureMode::None) << "only the camera on its own object";
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }
 
 }  // namespace
