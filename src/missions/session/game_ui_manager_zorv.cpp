@@ -30,6 +30,7 @@
 #include "missions/session/mission_result_panel.h"
 #include "missions/session/timed_ad_manager_zorv.h"
 #include "services/ads/ads_manager.h"
+#include "vehicles/switching/player_vehicle_switch_manager_zorv.h"
 
 namespace OpenWorldZorv {
 namespace {
@@ -325,17 +326,28 @@ void GameUiManagerZorv::SetTimeScale(float scale) {
     HoldHero(scale < 1);
 }
 
-// A paused game still runs at a crawl, so the keys and touch buttons would go on reaching the hero: hold his
-// systems the way the item wheel does, his item switching (the wheel among it), and the hero's buttons of this HUD,
-// which stay in view but take no press. A hold that an action, a power-up or his death already set is theirs to
-// clear, not the panel's.
-void GameUiManagerZorv::HoldHero(bool hold) {
-    if (hold && HeroControl && HeroControl->interactable && !heldControls_) {
-        HeroControl->interactable = false;
-        heldControls_ = true;
-    } else if (!hold && std::exchange(heldControls_, false) && HeroControl) {
-        HeroControl->interactable = true;
+namespace {
+// Takes a press away from a button for the pause, or gives back one the pause took.
+template <class Pressable>
+void HoldPresses(Pressable* button, bool hold, bool& held) {
+    if (hold && button && button->interactable && !held) {
+        button->interactable = false;
+        held = true;
+    } else if (!hold && std::exchange(held, false) && button) {
+        button->interactable = true;
     }
+}
+}  // namespace
+
+// A paused game still runs at a crawl, so the keys and touch buttons would go on reaching the hero: hold his
+// systems the way the item wheel does, his item switching (the wheel among it), the hero's buttons of this HUD and
+// the vehicle switch's way in and out (its keys follow its buttons), which stay in view but take no press. A hold
+// that an action, a power-up or his death already set is theirs to clear, not the panel's.
+void GameUiManagerZorv::HoldHero(bool hold) {
+    HoldPresses(HeroControl.Get(), hold, heldControls_);
+    auto* vehicles = PlayerVehicleSwitchManagerZorv::instance();
+    HoldPresses(vehicles ? vehicles->GetInBtn.Get() : nullptr, hold, heldGetIn_);
+    HoldPresses(vehicles ? vehicles->GetOutBtn.Get() : nullptr, hold, heldGetOut_);
     if (hold) {
         if (heldHero_) return;
         auto* players = Port<ICurrentPlayer>::Get();

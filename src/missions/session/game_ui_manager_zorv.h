@@ -121,6 +121,8 @@ private:
     bool heldSystems_ = false;
     bool heldItems_ = false;
     bool heldControls_ = false;  // the HUD's own buttons of the hero (power-ups, items, skins)
+    bool heldGetIn_ = false;     // the vehicle switch's GET IN and GET OUT
+    bool heldGetOut_ = false;
     eng::TweenHandle objectiveTyping_;
     uint64_t arenaDeathHandler_ = 0;
     uint64_t cashHandler_ = 0;

@@ -158,7 +158,11 @@ void EnemyAI::GetDamage(int damage) {
     if (Health > 0 || isExploded) return;
     isExploded = true;
     if (SpritePointer) SpritePointer->SetActive(false);
-    if (MainCollider) MainCollider->isTrigger = true;
+    // The hull opens so that its panels fly apart through it; the physics learns of the change only on a rebuild.
+    if (eng::Collider* hull = MainCollider.Get()) {
+        hull->isTrigger = true;
+        hull->Refresh();
+    }
     for (auto& c : colliders)
         if (c) c->SetEnabled(true);
     eng::Random& random = world().random(kRandomSequence);

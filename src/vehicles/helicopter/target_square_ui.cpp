@@ -37,6 +37,13 @@ void TargetSquareUI::SetLocked(bool locked, eng::Color color) {
     if (rect) rect->scale = eng::Vec2(locked ? kLockedScale : 1);
 }
 
+void TargetSquareUI::SetTarget(eng::Transform* newTarget) {
+    target.Reset(newTarget);
+    // A square made during a frame only starts in the next one, and a square not yet placed sits at the middle of
+    // the screen, over the aircraft: it goes over its target at once.
+    if (newTarget) Place(*newTarget);
+}
+
 void TargetSquareUI::OnLateUpdate() {
     eng::Transform* t = target.Get();
     // A wrecked vehicle is switched off rather than destroyed: its square goes at once, as a destroyed one's does.
@@ -44,12 +51,16 @@ void TargetSquareUI::OnLateUpdate() {
         world().Destroy(object());
         return;
     }
+    Place(*t);
+}
+
+void TargetSquareUI::Place(const eng::Transform& t) {
     // The view may have changed since the square was made (the cockpit camera): follow the one in use.
     if (!mainCam || !mainCam->IsActiveAndEnabled()) mainCam.Reset(eng::Camera::Main(world()));
     eng::Camera* camera = mainCam.Get();
     eng::UiRect* r = rect.Get();
     if (!camera || !r) return;
-    const eng::Vec3 screen = camera->WorldToScreenPoint(t->position());
+    const eng::Vec3 screen = camera->WorldToScreenPoint(t.position());
     if (squareImage) squareImage->SetEnabled(screen.z >= 0);
     if (screen.z < 0) return;
     eng::Object* parent = object().parent();
@@ -59,7 +70,7 @@ void TargetSquareUI::OnLateUpdate() {
         const eng::Vec2 anchor = frame->localMin() + r->anchorMin * frame->rectSize();
         r->anchoredPosition = frame->ScreenToLocal(eng::Vec2(screen.x, screen.y)) - anchor;
     }
-    const float distance = eng::Length(t->position() - camera->transform().position());
+    const float distance = eng::Length(t.position() - camera->transform().position());
     const float nearness = 1 - eng::Clamp01(distance / MaxDistance);
     r->scale = eng::Vec2(MinScale + (MaxScale - MinScale) * nearness);
 }

@@ -28,8 +28,13 @@ public:
     void OnCreate() override;
     void OnLateUpdate() override;
 
-    void SetTarget(eng::Transform* newTarget) { target.Reset(newTarget); }
+    /// Takes the target and goes over it on the screen straight away.
+    void SetTarget(eng::Transform* newTarget);
     void SetLocked(bool locked, eng::Color color);
+
+private:
+    /// Over the target's projection through the camera in use, sized by its distance.
+    void Place(const eng::Transform& t);
 };
 
 }  // namespace Skarn

@@ -81,8 +81,11 @@ void PlayerVehicleSwitchManagerZorv::OnStart() {
 void PlayerVehicleSwitchManagerZorv::OnUpdate() {
     ForgetVanishedVehicle();
     eng::Input& input = world().input();
-    if (input.GetKeyDown(eng::Key::G) && nearbyVehicle_) EnterVehicle(nearbyVehicle_.Get(), true);
-    if (input.GetKeyDown(eng::Key::E)) ExitVehicle();
+    // The keys follow their buttons: a button held from presses (a pausing panel open) holds its key too.
+    auto pressable = [](const eng::Ref<eng::UiButton>& button) { return !button || button->interactable; };
+    if (input.GetKeyDown(eng::Key::G) && nearbyVehicle_ && pressable(GetInBtn))
+        EnterVehicle(nearbyVehicle_.Get(), true);
+    if (input.GetKeyDown(eng::Key::E) && pressable(GetOutBtn)) ExitVehicle();
 }
 
 void PlayerVehicleSwitchManagerZorv::ForgetVanishedVehicle() {

@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "support/scene_fixture.h"
@@ -158,6 +159,30 @@ TEST(EnemyAI, DamageToExactlyNothingBreaksItUpOnceAndRemovesItLater) {
     eng::Ref<EnemyAI> ref(l.ai);
     l.Step(6.2);
     EXPECT_FALSE(ref);
+}
+
+TEST(EnemyAI, ABrokenHullLetsABodyPassThroughItWhereAWholeOneStopsIt) {
+    for (bool broken : {false, true}) {
+        Launcher l;
+        l.helicopter->transform().SetPosition({0, 0, 1000});
+        auto& hull = l.enemy->Add<eng::BoxCollider>();
+        hull.size = eng::Vec3(2);
+        l.ai->MainCollider.Reset(&hull);
+        Object& ball = l.Create("Ball");
+        ball.transform().SetPosition({0, 0, -3});
+        auto& body = ball.Add<eng::RigidBody>();
+        ball.Add<eng::SphereCollider>().radius = 0.25f;
+        // A few physics steps, so that the hull is in the world, whole, before it breaks.
+        l.Step(0.1);
+        if (broken) l.ai->GetDamage(100);
+        body.SetVelocity({0, 0, 6});
+        l.Step(1);
+        // The physics, not only the queries, must see the hull turn into a trigger.
+        if (broken)
+            EXPECT_GT(ball.transform().position().z, 1.25f) << "through the hull";
+        else
+            EXPECT_LT(ball.transform().position().z, -1.2f) << "stopped at the hull's face";
+    }
 }
 
 }  // namespace

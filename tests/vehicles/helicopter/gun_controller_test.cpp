@@ -12,7 +12,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_module.h"
 #include "engine/ui/ui_rect.h"
 #include "melee/combat_core/fighter_core.h"
 #include "shooter/projectiles/shooter_bone_damage_handler.h"
@@ -267,6 +269,32 @@ TEST(TargetSquareUI, AfterTheViewChangesItProjectsThroughTheCameraInUse) {
     r.Frames(2);
     EXPECT_EQ(square->mainCam.Get(), &nose);
     EXPECT_EQ(square->target.Get(), &target.transform());
+}
+
+TEST(TargetSquareUI, ItIsDrawnOverItsTargetFromItsFirstFrame) {
+    Range r;
+    auto& ui = r.world.AddModule(std::make_unique<eng::UiModule>(eng::Vec2(1280, 720)));
+    r.world.Find("LockOn")->Add<eng::Canvas>();
+    Object& eye = r.Create("Eye");
+    eye.transform().SetPose({0, 5, -10}, eng::Identity());
+    auto& camera = eye.Add<eng::Camera>();
+    Object& car = r.Target("Car", 40, 25, false);
+    r.Frame();
+    auto drawnOver = [&](const Object& target) {
+        auto* square = r.world.Find("LockOn")->children()[0]->Get<eng::UiRect>();
+        ui.Build(r.world);
+        const eng::Vec3 wanted = camera.WorldToScreenPoint(target.transform().position());
+        EXPECT_NEAR(square->ScreenCenter().x, wanted.x, 1);
+        EXPECT_NEAR(square->ScreenCenter().y, wanted.y, 1);
+    };
+    // The scan runs inside a frame, so the new square is drawn before it has had a frame of its own.
+    r.Scan();
+    ASSERT_EQ(r.hud->squareCount(), 1);
+    drawnOver(car);
+    // Then it keeps to the target as it moves.
+    car.transform().SetPosition({-6, 2, 30});
+    r.Frame();
+    drawnOver(car);
 }
 
 }  // namespace

@@ -191,6 +191,25 @@ TEST(PlayerVehicleSwitchManagerZorv, GetsInWithGAndOutWithE) {
     EXPECT_EQ(s.car->exits, 1) << "Get Out on foot does nothing";
 }
 
+TEST(PlayerVehicleSwitchManagerZorv, KeysFollowTheirButtons) {
+    SwitchScene s;
+    auto& getOut = s.Create("GetOut").Add<eng::UiButton>();
+    s.vehicleSwitch->GetOutBtn.Reset(&getOut);
+    s.vehicleSwitch->DetectVehicle(s.car);
+    s.vehicleSwitch->GetInBtn->interactable = false;
+    s.Tap(eng::Key::G);
+    EXPECT_EQ(s.car->enters, 0) << "G is held with GET IN";
+    s.vehicleSwitch->GetInBtn->interactable = true;
+    s.Tap(eng::Key::G);
+    EXPECT_EQ(s.car->enters, 1);
+    getOut.interactable = false;
+    s.Tap(eng::Key::E);
+    EXPECT_EQ(s.car->exits, 0) << "E is held with GET OUT";
+    getOut.interactable = true;
+    s.Tap(eng::Key::E);
+    EXPECT_EQ(s.car->exits, 1);
+}
+
 TEST(PlayerVehicleSwitchManagerZorv, TheHeroIsAwakeWhenHeIsPlacedAtTheExit) {
     SwitchScene s;
     auto& mover = s.hero->Add<RecordingMover>();
