@@ -102,6 +102,46 @@ TEST(OrbitCamera, ForcedSettingsHoldUntilReleased) {
     EXPECT_EQ(s.camera->settings, &s.swing);
 }
 
+// A scope look (no distance, on a point of the gun) and a look fixed to the target's own turn: the lens sits on
+// the point, or behind it at the least distance when collisions are on, shifted sideways by the whole offset.
+TEST(OrbitCamera, AScopeOrFixedLookShiftsSidewaysByItsWholeOffset) {
+    struct Case {
+        const char* what;
+        float distance;
+        eng::Vec2 fixedTurn;  // yaw, pitch offsets from the target's; zero orbits
+        bool collisions;
+        float back;  // m behind the point along the view
+    } cases[] = {
+        {"scope", 0, {0, 0}, false, 0},
+        {"scope, collisions on", 0, {0, 0}, true, 0.5f},
+        {"fixed to the target", 2, {30, 10}, false, 2},
+    };
+    for (const Case& c : cases) {
+        OrbitScene s;
+        s.s.Step(0.5);
+        eng::Object& point = s.s.Create("ScopeTarget");
+        point.transform().SetPosition({0, 1.6f, 0.3f});
+        CameraSettings look;
+        look.distance = c.distance;
+        look.followSmoothTime = 1;
+        look.framingOffset = {0.3f, 0, 0};
+        look.localRotationOffset = c.fixedTurn;
+        look.enableCameraCollisions = c.collisions;
+        look.overridedFollowTarget = &point.transform();
+        s.hub->SetCustomCameraState.Raise(&look);
+        s.s.Step(1);
+        const eng::Transform& lens = s.camera->transform();
+        const eng::Vec3 expected =
+            point.transform().position() - lens.forward() * c.back + lens.right() * look.framingOffset.x;
+        EXPECT_LT(eng::Distance(lens.position(), expected), 0.01f) << c.what;
+        if (c.fixedTurn.x != 0 || c.fixedTurn.y != 0) {
+            const eng::Vec3 turn = lens.eulerAngles();
+            EXPECT_NEAR(turn.x, c.fixedTurn.y, 0.1f) << c.what;
+            EXPECT_NEAR(eng::DeltaAngle(turn.y, point.transform().eulerAngles().y + c.fixedTurn.x), 0, 0.1f) << c.what;
+        }
+    }
+}
+
 TEST(OrbitCamera, SnapsBehindTheHeroAfterATeleportWithNoLagLeft) {
     OrbitScene s;
     s.s.Step(1);
